@@ -3,7 +3,8 @@
 // The program's platform shows the window on the desktop; the test platform asks SDL for its
 // "offscreen" video driver, so the same window code draws into a context without a screen. The
 // window opens at the largest whole scale of the picture that fits the screen; the picture is
-// drawn at its own size and shown scaled (upscale.cpp).
+// drawn at its own size (offscreen, where the screen shows it larger) and shown scaled
+// (upscale.cpp).
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
 
@@ -18,6 +19,10 @@ static SDL_Window* window;    // the one window, or null
 static SDL_GLContext context; // its OpenGL context
 static int game_width = 800;  // the game's picture size in pixels
 static int game_height = 608;
+static bool shows_parts; // presents show the parts that changed rather than swapping
+static bool show_all;    // the next present shows the whole back buffer
+static int shown_width;  // the back buffer's size at the last present; 0 before the first
+static int shown_height;
 
 bool platform_open_display(int width, int height, bool fullscreen, const char* title) {
     if (!display_start_video()) return false;
@@ -42,6 +47,11 @@ bool platform_open_display(int width, int height, bool fullscreen, const char* t
     game_width = width;
     game_height = height;
     SDL_GL_SetSwapInterval(0); // the game paces itself with its frame timer
+    int drawable_width, drawable_height;
+    SDL_GL_GetDrawableSize(window, &drawable_width, &drawable_height);
+    if (drawable_width != width || drawable_height != height) draw_picture_offscreen(width, height);
+    shows_parts = picture_offscreen() && display_keeps_back_buffer();
+    shown_width = shown_height = 0;
     return true;
 }
 
@@ -70,10 +80,26 @@ void platform_present(bool vsync) {
     if (!window) return;
     int dw, dh;
     TScreenRect place = screen_place(&dw, &dh);
-    if (dw != game_width || dh != game_height)
-        upscale_frame(game_width, game_height, place, dw, dh);
+    // The renderer takes a new size of the window (the first, or one the window system gave it)
+    // when the buffers are swapped, and a swap may leave anything in the back buffer: such a
+    // present draws and swaps all, and the next one draws all again.
+    int buffer_width = 0, buffer_height = 0;
+    if (shows_parts) display_buffer_size(&buffer_width, &buffer_height);
+    bool parts = shows_parts && buffer_width == shown_width && buffer_height == shown_height;
+    shown_width = buffer_width;
+    shown_height = buffer_height;
+    const auto& drawn = upscale_frame(game_width, game_height, place, dw, dh, parts);
+    if (parts) { // software renderers: there is no vertical retrace to wait for
+        display_show_parts(show_all ? std::vector<TScreenRect>{{0, 0, dw, dh}} : drawn, dh);
+        show_all = false;
+        return;
+    }
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     SDL_GL_SwapWindow(window);
+}
+
+void display_exposed() {
+    show_all = true;
 }
 
 void display_move_pointer(int x, int y) {

@@ -2,11 +2,16 @@
 // what each of them provides to it.
 #pragma once
 
+#include <vector>
+
+#include "runtime/upscale.h"
+
 // Maps a pointer position in window coordinates to game pixels (at every scale, and full screen).
 void display_window_to_game(int wx, int wy, int* gx, int* gy);
 // Warps the pointer to a position in game pixels; the window system then reports the move.
 void display_move_pointer(int x, int y);
 unsigned display_window_id(); // the open window's SDL id; 0 when none is open
+void display_exposed(); // the window system lost what the window showed: the next present shows all
 
 // Provided by each platform (platform_sdl.cpp, platform_script.cpp):
 // Starts SDL's video, once: the program's on a real screen only, the tests' offscreen. False when
@@ -15,3 +20,12 @@ bool display_start_video();
 // The part of the screen that a window may take (the desktop without its panels); false when it
 // is not known.
 bool display_usable_area(int* width, int* height);
+// Whether the current window's back buffer keeps what was drawn into it when it is shown by
+// display_show_parts rather than swapped, so that a present may draw only what changed.
+bool display_keeps_back_buffer();
+// The size of the window's back buffer as the window system has it, which the renderer takes at
+// each swap; a present after a change of it draws all and swaps.
+void display_buffer_size(int* width, int* height);
+// Shows the parts of the back buffer (window pixels, y downward from the top of a drawable
+// `drawable_height` high) in the window.
+void display_show_parts(const std::vector<TScreenRect>& parts, int drawable_height);

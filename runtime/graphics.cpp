@@ -30,8 +30,8 @@ static void next_generation() {
     if (++display_generation == 0) display_generation = 1;
 }
 
-// Viewport and scissor on the picture's corner of the back buffer, where it is drawn at its own
-// size whatever the screen shows (the platform scales it when presenting).
+// Viewport and scissor on the picture, which is drawn at its own size whatever the screen shows
+// (into the back buffer, or offscreen; the platform scales it when presenting).
 static void apply_view() {
     glViewport(0, 0, game_width, game_height);
     glScissor(0, 0, game_width, game_height);

@@ -9,6 +9,13 @@
 
 TLoadSettings load_settings;
 
+// Every image created and not yet deleted. Never destroyed itself: the game's image tables are
+// freed by static destructors at exit, in an order of their own.
+static std::vector<const TImage*>& live_images() {
+    static auto* images = new std::vector<const TImage*>;
+    return *images;
+}
+
 int pixel_size(TPixelFormat format) {
     switch (format) {
     case TPixelFormat::grey:
@@ -140,6 +147,7 @@ TImagePtr create_image_from_pixmaps(std::vector<TPixmap> frames, int flags) {
         image->strip_frames[axis].resize(n);
         image->strip_generations[axis].assign(n, 0);
     }
+    live_images().push_back(image.get());
     return image;
 }
 
@@ -151,7 +159,15 @@ void apply_auto_mid_handle(TImage* image) {
 
 void TImageDeleter::operator()(TImage* image) const {
     release_image_textures(image);
+    std::erase(live_images(), image);
     delete image;
+}
+
+std::size_t decoded_picture_bytes() {
+    std::size_t bytes = 0;
+    for (const TImage* image : live_images())
+        for (const TPixmap& pixmap : image->pixmaps) bytes += pixmap.bytes.capacity();
+    return bytes;
 }
 
 void set_mask_color(int r, int g, int b) {

@@ -5,6 +5,7 @@
 // draws it. The game itself sees only TImagePtr and the operations of runtime/graphics.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +74,8 @@ struct TImage {
 // the automatic centring themselves. Alpha-only pixmaps (glyph coverage) become white images with
 // alpha = coverage and are never masked.
 TImagePtr create_image_from_pixmaps(std::vector<TPixmap> frames, int flags);
+// The bytes of decoded pixels that all images hold together (the benchmarks' memory figures).
+std::size_t decoded_picture_bytes();
 // Applies the automatic centring of handles to a freshly loaded image when it is switched on.
 void apply_auto_mid_handle(TImage* image);
 // Draws one frame as a quad of the frame's size whose top-left corner, mapped through the current

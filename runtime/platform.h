@@ -11,9 +11,10 @@
 // Opens the one window (fullscreen = false: title bar, close box, not resizable, its client area
 // the largest whole scale of width x height that fits the screen; true: desktop full screen with
 // the picture scaled to fit, aspect kept) with an OpenGL compatibility context made current.
-// Whatever the screen shows, the runtime draws the width x height picture at its own size into
-// the bottom-left corner of the back buffer (GL coordinates 0, 0 to width, height), and
-// platform_present shows it scaled. Returns false when no display can be created.
+// Whatever the screen shows, the runtime draws the width x height picture at its own size (GL
+// coordinates 0, 0 to width, height of the framebuffer bound: the back buffer, or a texture of
+// the picture's size where the screen shows it larger), and platform_present shows it scaled.
+// Returns false when no display can be created.
 bool platform_open_display(int width, int height, bool fullscreen, const char* title);
 void platform_close_display();               // closes the window and its context, if any
 void platform_present(bool vsync);           // shows the picture (scaled) and swaps the buffers

@@ -1,7 +1,9 @@
 // platform_script.cpp -- the test platform: virtual clock, scripted events, offscreen drawing.
+#define GL_GLEXT_PROTOTYPES
 #include "runtime/platform_script.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -81,13 +83,12 @@ void script_display_area(int width, int height) {
     usable_height = height;
 }
 
-// A w x h block of the back buffer at (x, y), y downward from the top of a surface `top` pixels
-// high whose bottom-left corner is GL's (0, 0); RGBA rows, top row first.
+// A w x h block of the framebuffer bound for reading at (x, y), y downward from the top of a
+// surface `top` pixels high whose bottom-left corner is GL's (0, 0); RGBA rows, top row first.
 static std::vector<uint32_t> read_rows(int x, int y, int w, int h, int top) {
     std::vector<uint32_t> rows(size_t(w) * size_t(h));
     std::vector<uint32_t> flipped(rows.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadBuffer(GL_BACK);
     glReadPixels(x, top - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c) rows[size_t(r) * w + c] = flipped[size_t(h - 1 - r) * w + c];
@@ -96,7 +97,7 @@ static std::vector<uint32_t> read_rows(int x, int y, int w, int h, int top) {
 
 std::vector<uint32_t> script_read_pixels(int x, int y, int w, int h) {
     flush_drawing();  // image draws are batched: send them before reading
-    GLint picture[4]; // the viewport is the picture's corner of the back buffer
+    GLint picture[4]; // the viewport is the picture, in the framebuffer it is drawn into
     glGetIntegerv(GL_VIEWPORT, picture);
     return read_rows(x, y, w, h, picture[3]);
 }
@@ -108,7 +109,13 @@ void script_window_size(int* width, int* height) {
 std::vector<uint32_t> script_read_window(int x, int y, int w, int h) {
     int dw, dh;
     script_window_size(&dw, &dh);
-    return read_rows(x, y, w, h, dh);
+    GLint picture_framebuffer; // where the picture is drawn: the back buffer or its own
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &picture_framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    std::vector<uint32_t> rows = read_rows(x, y, w, h, dh);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(picture_framebuffer));
+    return rows;
 }
 
 uint32_t script_pixel(int x, int y) {
@@ -128,6 +135,19 @@ bool display_usable_area(int* width, int* height) {
     *width = usable_width;
     *height = usable_height;
     return true;
+}
+
+// The offscreen surface is a pbuffer, whose swap leaves it as it is.
+bool display_keeps_back_buffer() {
+    return true;
+}
+
+void display_buffer_size(int* width, int* height) {
+    script_window_size(width, height);
+}
+
+void display_show_parts(const std::vector<TScreenRect>&, int) {
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
 }
 
 int platform_millisecs() {

@@ -14,6 +14,7 @@
 #include "runtime/events.h"
 #include "runtime/platform.h"
 #include "runtime/strings.h"
+#include "runtime/window_parts.h"
 
 static Uint32 tick_event = (Uint32)-1; // the SDL user event that the timer thread posts
 static bool sdl_ready;                 // SDL's event and timer subsystems are running
@@ -73,6 +74,18 @@ bool display_usable_area(int* width, int* height) {
     *width = area.w;
     *height = area.h;
     return true;
+}
+
+bool display_keeps_back_buffer() {
+    return window_shows_parts(SDL_GL_GetCurrentWindow());
+}
+
+void display_buffer_size(int* width, int* height) {
+    window_buffer_size(SDL_GL_GetCurrentWindow(), width, height);
+}
+
+void display_show_parts(const std::vector<TScreenRect>& parts, int drawable_height) {
+    show_window_parts(SDL_GL_GetCurrentWindow(), parts, drawable_height);
 }
 
 // The machine's own millisecond counter since it started (suspended time included), so that the
@@ -204,6 +217,7 @@ static void deliver(const SDL_Event& e) {
         if (e.window.windowID != display_window_id()) break; // a window closed since
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) event_focus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) event_focus(false);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) display_exposed();
         break;
     case SDL_QUIT:
         event_quit_request();

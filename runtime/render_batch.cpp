@@ -157,6 +157,13 @@ void batch_quad(const TQueuedQuad& quad) {
     queued.push_back(quad);
 }
 
+void draw_quads_at_once(const TBatchState& state, const std::vector<TBatchVertex>& corners) {
+    flush_drawing();
+    vertices = corners;
+    draw_vertices(state, plain_drawing);
+    use_texel_program(false);
+}
+
 void keep_freed_memory() {
 #ifdef M_TRIM_THRESHOLD
     mallopt(M_TRIM_THRESHOLD, 16 << 20);

@@ -7,7 +7,7 @@
 // reduced (quad_reduction.cpp) without changing a pixel: what a later opaque quad hides and what
 // lies outside the picture is dropped, runs of one picture side by side become one quad over a
 // strip of it repeated, and quads reaching past the picture's edge are cut at it.
-// Only graphics.cpp, image.cpp and these files use it.
+// Only graphics.cpp, image.cpp, upscale.cpp and these files use it.
 #pragma once
 
 #include "runtime/image.h"
@@ -25,7 +25,11 @@ int strip_cells(const TImage& image, int axis);
 // fixed-function modulation; null once the image has its share of tinted copies.
 const TImageFrame* tinted_frame(const TImage& image, int frame, std::uint8_t r, std::uint8_t g,
                                 std::uint8_t b);
-void reset_renderer(); // a new GL context: every page and binding is gone
+// A new texture, bound: clamp-to-edge, the magnification filter linear when `filtered`, the
+// minification filter trilinear when `mipmapped`, else nearest.
+unsigned create_texture(bool filtered, bool mipmapped);
+void reset_renderer();          // a new GL context: every page and binding is gone
+std::size_t atlas_page_bytes(); // the texels of this context's atlas pages (the memory figures)
 void release_image_textures(const TImage* image); // frees an image's own textures (deletion)
 
 // One vertex of a batched quad: position in game pixels, texture coordinates, colour.
@@ -66,7 +70,9 @@ void bind_texture(unsigned texture); // binds unless already bound (uploads use 
 void note_texture_filter(unsigned texture, bool linear); // a new texture's magnification filter
 void set_blending(bool on);               // GL_BLEND for what follows (lines, the mode's default)
 void batch_quad(const TQueuedQuad& quad); // queues a quad
-void discard_batch();                     // forgets queued quads and GL state (the context is gone)
+// Draws upright quads (four corners each) at once, after what is queued, without reducing them.
+void draw_quads_at_once(const TBatchState& state, const std::vector<TBatchVertex>& corners);
+void discard_batch(); // forgets queued quads and GL state (the context is gone)
 // Mesa's software renderer allocates its binning memory in blocks of 64 KiB for every frame and
 // frees them when the frame is drawn. With glibc's default, the heap's top goes back to the kernel
 // as soon as 128 KiB of it are free, and the next frame faults every page of it in again, which

@@ -40,7 +40,7 @@ struct TAtlasPage {
 static std::vector<TAtlasPage> pages; // the pages of the current GL context
 static int largest_texture;           // GL_MAX_TEXTURE_SIZE; 0 until the first page
 
-static unsigned create_texture(bool filtered, bool mipmapped) {
+unsigned create_texture(bool filtered, bool mipmapped) {
     GLuint texture;
     glGenTextures(1, &texture);
     bind_texture(texture);
@@ -302,6 +302,13 @@ const TImageFrame* tinted_frame(const TImage& image, int frame, std::uint8_t r, 
         found->generation = display_generation;
     }
     return &found->renderer_frame;
+}
+
+std::size_t atlas_page_bytes() {
+    std::size_t bytes = 0;
+    for (const TAtlasPage& page : pages)
+        bytes += std::size_t(page_side(page.kind)) * page_side(page.kind) * 4;
+    return bytes;
 }
 
 void reset_renderer() {

@@ -1,6 +1,6 @@
 # packages.sh -- the Debian packages the game, its tests and its fuzzers need (sourced by play.sh,
 # test.sh and fuzz/run.sh).
-GAME_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libgl-dev
+GAME_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libgl-dev libx11-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -1,11 +1,15 @@
 // display_test.cpp -- the window's size and the picture's scaling: the whole scale chosen for a
 // screen, the picture's place on a full screen, pointer positions mapped back to game pixels at
-// 2x and full screen, and every scale showing exactly the pixels of the picture drawn at 1x.
+// 2x and full screen, and every scale showing exactly the pixels of the picture drawn at 1x, in
+// every way of drawing.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "room/room.h"
 #include "runtime/display_sdl.h"
 #include "runtime/graphics.h"
+#include "runtime/renderer.h"
 #include "runtime/upscale.h"
 #include "shell/game.h"
 #include "shell/title_menu.h"
@@ -80,9 +84,8 @@ TEST(ScaledWindow, OnA2560By1600DesktopTheWindowIs1600By1216AndPointsMapToGamePi
     }
 }
 
-// Draws a frame by hand (bars, text, guests and lines on the floor), reads it as drawn at 1x,
-// presents it and checks that each window pixel shows the picture pixel under it.
-void expect_window_shows_the_picture_pixel_for_pixel(int scale) {
+// Draws a frame by hand: bars, text, guests and lines on the floor.
+void draw_scene() {
     for (int c = 0; c <= 25; ++c)
         for (int r = 0; r <= 19; ++r) draw_image(tile_images[0].get(), 32.0f * c, 32.0f * r, 0);
     script_mouse_move(400, 240); // "Optionen" hovered: its two guests are drawn as well
@@ -93,6 +96,11 @@ void expect_window_shows_the_picture_pixel_for_pixel(int scale) {
         draw_line(float(576 + i), 97, float(576 + i), 116, 1);
     }
     set_color(255, 255, 255);
+}
+
+// Reads the frame drawn so far as drawn at 1x, presents it and checks that each window pixel
+// shows the picture pixel under it.
+void expect_window_shows_the_picture(int scale) {
     std::vector<uint32_t> drawn = script_read_pixels(0, 0, 800, 608);
     present_frame(0);
     std::vector<uint32_t> shown = script_read_window(0, 0, 800 * scale, 608 * scale);
@@ -104,6 +112,11 @@ void expect_window_shows_the_picture_pixel_for_pixel(int scale) {
     EXPECT_EQ(wrong, 0) << "at " << scale << "x";
 }
 
+void expect_window_shows_the_picture_pixel_for_pixel(int scale) {
+    draw_scene();
+    expect_window_shows_the_picture(scale);
+}
+
 TEST(ScaledWindow, TwiceAndThreeTimesShowThePixelsOfThePictureDrawnAt1x) {
     for (int scale : {2, 3}) {
         start_on_screen(800 * scale + 100, 608 * scale + 100);
@@ -113,6 +126,103 @@ TEST(ScaledWindow, TwiceAndThreeTimesShowThePixelsOfThePictureDrawnAt1x) {
         ASSERT_EQ(h, 608 * scale);
         expect_window_shows_the_picture_pixel_for_pixel(scale);
     }
+}
+
+// Plain drawing, fixed function where a renderer has no shaders, and the picture drawn into the
+// back buffer and copied where it has no framebuffer objects: each shows the same blocks.
+TEST(ScaledWindow, EveryWayOfDrawingShowsThePixelsOfThePictureDrawnAt1x) {
+    const struct {
+        const char* name;
+        bool plain, fixed_function, framebuffer_objects;
+    } ways[] = {
+        {"plainly", true, false, true},
+        {"without the shader", false, true, true},
+        {"without framebuffer objects", false, false, false},
+        {"without either", false, true, false},
+    };
+    for (const auto& way : ways) {
+        for (int scale : {2, 3}) {
+            SCOPED_TRACE(way.name);
+            set_framebuffer_objects(way.framebuffer_objects);
+            start_on_screen(800 * scale + 100, 608 * scale + 100);
+            set_plain_drawing(way.plain);
+            set_fixed_function_only(way.fixed_function);
+            expect_window_shows_the_picture_pixel_for_pixel(scale);
+            set_plain_drawing(false);
+            set_fixed_function_only(false);
+            set_framebuffer_objects(true);
+        }
+    }
+}
+
+// After the first present, a present draws again only what changed since the last one: the window
+// shows each new picture all the same, whether a few blocks changed, none or all of them.
+TEST(ScaledWindow, EachPresentShowsTheNewPictureWhateverChanged) {
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+    } frames[] = {
+        {"the first picture", draw_scene},
+        {"a guest moved, a line of another colour",
+         [] {
+             draw_scene();
+             draw_image(tile_images[3].get(), 333, 211, 0);
+             set_color(0, 0, 255);
+             draw_line(580, 97, 580, 116, 1);
+             set_color(255, 255, 255);
+         }},
+        {"nothing changed",
+         [] {
+             draw_scene();
+             draw_image(tile_images[3].get(), 333, 211, 0);
+             set_color(0, 0, 255);
+             draw_line(580, 97, 580, 116, 1);
+             set_color(255, 255, 255);
+         }},
+        {"the corners and edges alone",
+         [] {
+             for (float x : {0.0f, 784.0f})
+                 for (float y : {0.0f, 592.0f, 300.0f}) draw_image(tile_images[2].get(), x, y, 0);
+         }},
+        {"everything black", [] {}},
+        {"the first picture again", draw_scene},
+    };
+    for (int scale : {2, 3}) {
+        start_on_screen(800 * scale + 100, 608 * scale + 100);
+        for (const auto& frame : frames) {
+            SCOPED_TRACE(frame.name);
+            clear_screen();
+            frame.draw();
+            expect_window_shows_the_picture(scale);
+        }
+    }
+}
+
+// Full screen on a screen of another aspect the picture is smoothed, and a changed pixel shows in
+// its neighbours too: a present after a change shows what a present of the whole picture shows.
+TEST(ScaledWindow, FullScreenShowsAChangedPictureAsAWholeOneWouldBe) {
+    enter_scratch_folder();
+    write_file("data/optionen.txt", "0.8\r\n1\r\n");
+    start_game();
+    ASSERT_EQ(display_fullscreen, 1);
+    auto changed = [] {
+        draw_scene();
+        draw_image(tile_images[3].get(), 333, 211, 0);
+        draw_image(tile_images[3].get(), 784, 592, 0);
+    };
+    draw_scene();
+    present_frame(0);
+    clear_screen();
+    changed();
+    present_frame(0);
+    std::vector<uint32_t> after_change = script_read_window(0, 0, 1024, 768);
+    open_game_display(1); // a new display shows its first picture whole
+    changed();
+    present_frame(0);
+    std::vector<uint32_t> whole = script_read_window(0, 0, 1024, 768);
+    int differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != after_change[i];
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(ScaledWindow, At1xTheWindowIsThePicture) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scale_e2e.sh -- on a 2560 x 1600 screen the window opens at twice the picture, 1600 x 1216, and
-# the real mouse's clicks land on the game's buttons at twice their positions; F11 switches to
-# full screen and back at once, saving the flag on the settings file's second line each time.
+# the real mouse's clicks land on the game's buttons at twice their positions; presents that
+# draw only what changed leave the window as a new display's first present shows it; F11 switches
+# to full screen and back at once, saving the flag on the settings file's second line each time.
 screen_size=2560x1600
 source "$(dirname "$0")/common.sh"
 settings="$work/data/optionen.txt"
@@ -10,6 +11,23 @@ start_game
 geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = "1600x1216" ] || { echo "client area $geometry, expected 1600x1216"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
+# A hovered row draws its guests beside it. The pointer rests where a new display puts it, the
+# centre, then on "Highscore", then across the other rows and back: the window changes with it,
+# and returns to what it showed.
+settle_and_grab() { sleep 0.7; "$grab_window" "$window" "$work/$1.png"; }
+xdotool mousemove --window "$window" 800 608
+settle_and_grab centre
+[ "$(pixel 800 460)" != 000000 ] || { echo "the window shows nothing"; exit 1; }
+xdotool mousemove --window "$window" 800 352
+settle_and_grab highscore_hovered
+! cmp -s "$work/centre.png" "$work/highscore_hovered.png" || { echo "the window did not change"; exit 1; }
+for y in 150 300 450 600 750 900 1050 608; do
+  xdotool mousemove --window "$window" 800 "$y"
+  sleep 0.2
+done
+settle_and_grab centre_again
+cmp -s "$work/centre.png" "$work/centre_again.png" ||
+  { echo "the window did not return to what it showed"; exit 1; }
 # "Optionen" and "Übernehmen" share menu row 7 (y = 224 to 256; 448 to 512 in the window): the
 # clicks at window y = 480 save the settings only where they count at game y = 240.
 click_until_saved "$settings" 800 480
@@ -44,6 +62,10 @@ window=$(new_window "$full_screen_window")
 settings_hold 0 || { echo "F11 did not save the window"; od -c "$settings"; exit 1; }
 geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = "1600x1216" ] || { echo "back in a window of $geometry"; exit 1; }
+# A new display's first present draws all of the picture: the same as the presents of what changed.
+settle_and_grab new_display
+cmp -s "$work/centre.png" "$work/new_display.png" ||
+  { echo "the window differs from a new display's picture"; exit 1; }
 key Escape
 expect_exit 0
 echo "scale e2e: passed"
