@@ -1,7 +1,10 @@
 // memory_bench.cpp -- what the runtime holds of the game's pictures in the real program's
 // sequence of bench/desktop_bench.sh: 13 seconds of the title menu, a click on "Spielen", 13
-// seconds of play, on the software renderer. It prints the decoded pictures and the atlas pages;
+// seconds of play, on the software renderer. It prints the decoded pictures, the atlas pages and
+// the heap in use (most of it the renderer's: its compiled shaders and its frame memory);
 // desktop_bench.sh puts them beside the real program's code and heap.
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -19,8 +22,9 @@ double megabytes(std::size_t bytes) {
 }
 
 void print_figures(const char* screen) {
-    std::printf("%s: decoded pictures %.1f MB, atlas pages %.1f MB\n", screen,
-                megabytes(decoded_picture_bytes()), megabytes(atlas_page_bytes()));
+    std::printf("%s: decoded pictures %.1f MB, atlas pages %.1f MB, heap in use %.1f MB\n", screen,
+                megabytes(decoded_picture_bytes()), megabytes(atlas_page_bytes()),
+                megabytes(mallinfo2().uordblks));
 }
 
 } // namespace

@@ -181,6 +181,9 @@ static void paced_present() {
 void present_frame(int sync) {
     if (!display_open) return;
     flush_drawing();
+    // What was drawn is in the renderer's textures. Letting go of every picture loaded at
+    // start-up leaves megabytes free amid the heap, which go back to the system.
+    if (let_go_of_decoded_pictures() >= 1 << 20) return_freed_memory();
     if (sync == -1)
         paced_present();
     else

@@ -124,6 +124,11 @@ static TPixmap mask_pixmap(const TPixmap& pixmap, const TImage& image) {
     return out;
 }
 
+void mask_frames(std::vector<TPixmap>& frames, const TImage& image) {
+    for (TPixmap& f : frames)
+        if ((image.flags & IMAGE_MASKED) && !carries_alpha(f.format)) f = mask_pixmap(f, image);
+}
+
 TImagePtr create_image_from_pixmaps(std::vector<TPixmap> frames, int flags) {
     if (frames.empty() || frames[0].width <= 0 || frames[0].height <= 0) return nullptr;
     for (const TPixmap& f : frames)
@@ -135,8 +140,7 @@ TImagePtr create_image_from_pixmaps(std::vector<TPixmap> frames, int flags) {
     image->mask_r = load_settings.mask_r;
     image->mask_g = load_settings.mask_g;
     image->mask_b = load_settings.mask_b;
-    for (TPixmap& f : frames)
-        if ((image->flags & IMAGE_MASKED) && !carries_alpha(f.format)) f = mask_pixmap(f, *image);
+    mask_frames(frames, *image);
     image->pixmaps = std::move(frames);
     size_t n = image->pixmaps.size();
     image->renderer_frames.resize(n);
@@ -161,6 +165,44 @@ void TImageDeleter::operator()(TImage* image) const {
     release_image_textures(image);
     std::erase(live_images(), image);
     delete image;
+}
+
+const TPixmap& frame_pixels(const TImage& image, int frame) {
+    TPixmap& pixels = image.pixmaps[size_t(frame)];
+    if (!pixels.bytes.empty() || image.source_file.empty()) return pixels;
+    if (!image.unreadable && read_pixels_again(image)) return image.pixmaps[size_t(frame)];
+    image.unreadable = true;
+    pixels = make_pixmap(image.width, image.height, TPixelFormat::rgba);
+    return pixels;
+}
+
+std::size_t let_go_of_decoded_pictures() {
+    std::size_t bytes = 0;
+    for (const TImage* image : live_images())
+        if (!image->source_file.empty())
+            for (TPixmap& pixmap : image->pixmaps) {
+                bytes += pixmap.bytes.capacity();
+                std::vector<std::uint8_t>().swap(pixmap.bytes);
+            }
+    return bytes;
+}
+
+void move_page_frames(unsigned from, unsigned to, float v_scale) {
+    auto move = [&](TImageFrame& frame, unsigned generation) {
+        if (frame.texture != from || generation != display_generation) return;
+        frame.texture = to;
+        frame.v0 *= v_scale;
+        frame.v1 *= v_scale;
+    };
+    for (const TImage* image : live_images()) {
+        for (size_t i = 0; i < image->renderer_frames.size(); ++i)
+            move(image->renderer_frames[i], image->frame_generations[i]);
+        for (int axis = 0; axis < 2; ++axis)
+            for (size_t i = 0; i < image->strip_frames[axis].size(); ++i)
+                move(image->strip_frames[axis][i], image->strip_generations[axis][i]);
+        for (TTintedFrame& tinted : image->tinted_frames)
+            move(tinted.renderer_frame, tinted.generation);
+    }
 }
 
 std::size_t decoded_picture_bytes() {

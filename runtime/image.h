@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "runtime/graphics.h"
@@ -53,7 +54,16 @@ struct TImage {
     int flags = 0;                          // IMAGE_* bits, fixed at load
     int mask_r = 0, mask_g = 0, mask_b = 0; // the mask colour captured at load
     float handle_x = 0, handle_y = 0;       // the point that lands on the draw position
-    std::vector<TPixmap> pixmaps;           // one per frame, masking already applied
+    // One per frame, masking already applied. A picture loaded from a file lets go of its pixels
+    // at each present (their bytes emptied, the size kept), and reads them from the file again
+    // when the renderer needs them (frame_pixels).
+    mutable std::vector<TPixmap> pixmaps;
+    // The file of a picture loaded from one, as an absolute native path (empty for pictures made
+    // from pixels, which keep them), and the cells that load_anim_image cut from it (a cell width
+    // of 0: the whole picture).
+    std::string source_file;
+    int cell_width = 0, cell_height = 0, first_cell = 0;
+    mutable bool unreadable = false; // reading the file again failed (said once)
     // Renderer frames, built on first draw; a frame built at another display generation is stale.
     mutable std::vector<TImageFrame> renderer_frames;
     mutable std::vector<unsigned> frame_generations; // display generation of each renderer frame
@@ -74,8 +84,20 @@ struct TImage {
 // the automatic centring themselves. Alpha-only pixmaps (glyph coverage) become white images with
 // alpha = coverage and are never masked.
 TImagePtr create_image_from_pixmaps(std::vector<TPixmap> frames, int flags);
+// Masks the frames of an image whose flags ask for it, with the image's mask colour: pixels of
+// that colour become transparent where a frame has no alpha channel.
+void mask_frames(std::vector<TPixmap>& frames, const TImage& image);
 // The bytes of decoded pixels that all images hold together (the benchmarks' memory figures).
 std::size_t decoded_picture_bytes();
+// The frame's pixels, read from the picture's file again when they were let go. Where that fails
+// (said once), the frames are transparent.
+const TPixmap& frame_pixels(const TImage& image, int frame);
+// Reads the pixels of an image loaded from a file again, as its loader cut and masked them
+// (png_loader.cpp); false, having said why, when the file cannot be read or no longer fits.
+bool read_pixels_again(const TImage& image);
+// Lets go of the decoded pixels of every picture loaded from a file, and returns their bytes; the
+// drawing layer calls it at each present, when the renderer has what it needs of them.
+std::size_t let_go_of_decoded_pictures();
 // Applies the automatic centring of handles to a freshly loaded image when it is switched on.
 void apply_auto_mid_handle(TImage* image);
 // Draws one frame as a quad of the frame's size whose top-left corner, mapped through the current

@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,9 +18,8 @@ struct TLoadFailure {
 };
 
 // Names the file as it was opened (slashes, UTF-8).
-static void report_failure(const TString& path, const std::string& reason) {
-    std::fprintf(stderr, "zedoria: cannot load %s: %s\n", native_path(path).c_str(),
-                 reason.c_str());
+static void report_failure(const std::string& file, const std::string& reason) {
+    std::fprintf(stderr, "zedoria: cannot load %s: %s\n", file.c_str(), reason.c_str());
 }
 
 static std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
@@ -140,52 +140,90 @@ static std::optional<TPixmap> decode_png(const std::vector<std::uint8_t>& bytes,
     return pixmap;
 }
 
-// The picture at `path` (path rules of the game's files), or nothing with the reason.
-static std::optional<TPixmap> load_picture(const TString& path, TLoadFailure& failure) {
-    auto bytes = read_whole_file(native_path(path), failure);
+// The picture in `file` (a native path), or nothing with the reason.
+static std::optional<TPixmap> load_picture(const std::string& file, TLoadFailure& failure) {
+    auto bytes = read_whole_file(file, failure);
     if (!bytes) return std::nullopt;
     return decode_png(*bytes, failure);
 }
 
-TImagePtr load_image(const TString& path, int flags) {
+// The frames of the picture in `file` as the loaders cut them: the `whole` picture, or
+// `cell_count` cells of cell_width x cell_height from `first_cell` on, left to right, then top to
+// bottom. Nothing, with the reason, when the file cannot be read or has too few cells.
+static std::optional<std::vector<TPixmap>> cut_frames(const std::string& file, bool whole,
+                                                      int cell_width, int cell_height,
+                                                      int first_cell, int cell_count,
+                                                      TLoadFailure& failure) {
+    std::optional<TPixmap> picture = load_picture(file, failure);
+    if (!picture) return std::nullopt;
+    std::vector<TPixmap> frames;
+    if (whole) {
+        frames.push_back(std::move(*picture));
+        return frames;
+    }
+    if (cell_width <= 0 || cell_height <= 0 || first_cell < 0 || cell_count <= 0) {
+        failure.reason = "no cells asked for";
+        return std::nullopt;
+    }
+    int columns = picture->width / cell_width, rows = picture->height / cell_height;
+    long long needed = (long long)first_cell + cell_count; // no overflow for any int arguments
+    if (columns * rows < needed) {
+        failure.reason = "has " + std::to_string(columns * rows) + " cells, " +
+                         std::to_string(needed) + " needed";
+        return std::nullopt;
+    }
+    for (int i = first_cell; i < first_cell + cell_count; ++i)
+        frames.push_back(copy_pixmap_cell(*picture, cell_width * (i % columns),
+                                          cell_height * (i / columns), cell_width, cell_height));
+    return frames;
+}
+
+// An image of the frames cut from the file at `path` (path rules of the game's files), which
+// remembers where they came from: the file as found now, whatever the working folder is later.
+static TImagePtr load_frames(const TString& path, bool whole, int cell_width, int cell_height,
+                             int first_cell, int cell_count, int flags) {
+    std::string file = native_path(path);
     TLoadFailure failure;
-    std::optional<TPixmap> picture = load_picture(path, failure);
-    if (!picture) {
-        report_failure(path, failure.reason);
+    auto frames = cut_frames(file, whole, cell_width, cell_height, first_cell, cell_count, failure);
+    if (!frames) {
+        report_failure(file, failure.reason);
         return nullptr;
     }
-    std::vector<TPixmap> frames;
-    frames.push_back(std::move(*picture));
-    TImagePtr image = create_image_from_pixmaps(std::move(frames), flags);
+    TImagePtr image = create_image_from_pixmaps(std::move(*frames), flags);
+    if (!image) return nullptr;
+    std::error_code unknown; // where the working folder has no name, the pixels are kept
+    image->source_file = std::filesystem::absolute(file, unknown).string();
+    image->cell_width = whole ? 0 : cell_width;
+    image->cell_height = cell_height;
+    image->first_cell = first_cell;
     apply_auto_mid_handle(image.get());
     return image;
+}
+
+TImagePtr load_image(const TString& path, int flags) {
+    return load_frames(path, true, 0, 0, 0, 1, flags);
 }
 
 // Cells run left to right, then top to bottom; each is masked on its own.
 TImagePtr load_anim_image(const TString& path, int cell_width, int cell_height, int first_cell,
                           int cell_count, int flags) {
+    return load_frames(path, false, cell_width, cell_height, first_cell, cell_count, flags);
+}
+
+bool read_pixels_again(const TImage& image) {
     TLoadFailure failure;
-    std::optional<TPixmap> picture = load_picture(path, failure);
-    if (!picture) {
-        report_failure(path, failure.reason);
-        return nullptr;
+    int count = int(image.pixmaps.size());
+    auto frames = cut_frames(image.source_file, image.cell_width == 0, image.cell_width,
+                             image.cell_height, image.first_cell, count, failure);
+    if (frames && ((*frames)[0].width != image.width || (*frames)[0].height != image.height)) {
+        failure.reason = "changed since it was loaded";
+        frames.reset();
     }
-    if (cell_width <= 0 || cell_height <= 0 || first_cell < 0 || cell_count <= 0) {
-        report_failure(path, "no cells asked for");
-        return nullptr;
+    if (!frames) {
+        report_failure(image.source_file, failure.reason);
+        return false;
     }
-    int columns = picture->width / cell_width, rows = picture->height / cell_height;
-    long long needed = (long long)first_cell + cell_count; // no overflow for any int arguments
-    if (columns * rows < needed) {
-        report_failure(path, "has " + std::to_string(columns * rows) + " cells, " +
-                                 std::to_string(needed) + " needed");
-        return nullptr;
-    }
-    std::vector<TPixmap> frames;
-    for (int i = first_cell; i < first_cell + cell_count; ++i)
-        frames.push_back(copy_pixmap_cell(*picture, cell_width * (i % columns),
-                                          cell_height * (i / columns), cell_width, cell_height));
-    TImagePtr image = create_image_from_pixmaps(std::move(frames), flags);
-    apply_auto_mid_handle(image.get());
-    return image;
+    mask_frames(*frames, image);
+    image.pixmaps = std::move(*frames);
+    return true;
 }

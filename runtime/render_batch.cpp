@@ -1,9 +1,9 @@
 // render_batch.cpp -- image quads queued until the next flush, reduced, then sent to GL with one
 // draw call per run of quads that share their state; the GL state it touches (binding, filter,
 // blending, shader) is tracked, so that unchanged state costs nothing.
-#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <SDL2/SDL.h>
 
 #include <malloc.h>
 
@@ -51,45 +51,34 @@ void set_fixed_function_only(bool on) {
     fixed_function_only = on;
 }
 
-// The texture's texels at the texture coordinates, unchanged: the position as fixed function
-// transforms it, no colour. Needs OpenGL 2.0; without it the fixed-function path draws these too.
+// The texture's texels at the texture coordinates, unchanged: an assembly fragment program
+// (ARB_fragment_program) after fixed-function vertex processing. Mesa builds it without its GLSL
+// compiler, whose built-in functions alone hold megabytes for as long as the program runs. Without
+// the extension the fixed-function path draws these too.
 static bool build_texel_program() {
-    static const char* const vertex_source = "#version 110\n"
-                                             "varying vec2 uv;\n"
-                                             "void main() {\n"
-                                             "    gl_Position = ftransform();\n"
-                                             "    uv = gl_MultiTexCoord0.xy;\n"
-                                             "}\n";
-    static const char* const fragment_source = "#version 110\n"
-                                               "uniform sampler2D picture;\n"
-                                               "varying vec2 uv;\n"
-                                               "void main() {\n"
-                                               "    gl_FragColor = texture2D(picture, uv);\n"
-                                               "}\n";
-    const GLubyte* language = glGetString(GL_SHADING_LANGUAGE_VERSION);
-    glGetError(); // a context without shaders says so here
-    if (!language) return false;
-    GLuint shaders[2] = {glCreateShader(GL_VERTEX_SHADER), glCreateShader(GL_FRAGMENT_SHADER)};
-    const char* sources[2] = {vertex_source, fragment_source};
-    texel_program = glCreateProgram();
-    for (int i = 0; i < 2; ++i) {
-        glShaderSource(shaders[i], 1, &sources[i], nullptr);
-        glCompileShader(shaders[i]);
-        glAttachShader(texel_program, shaders[i]);
-        glDeleteShader(shaders[i]); // goes with the program
-    }
-    glLinkProgram(texel_program);
-    GLint linked = 0;
-    glGetProgramiv(texel_program, GL_LINK_STATUS, &linked);
-    if (!linked) glDeleteProgram(texel_program);
-    return linked;
+    static const char source[] = "!!ARBfp1.0\n"
+                                 "TEX result.color, fragment.texcoord[0], texture[0], 2D;\n"
+                                 "END\n";
+    if (!SDL_GL_ExtensionSupported("GL_ARB_fragment_program")) return false;
+    auto gen = reinterpret_cast<PFNGLGENPROGRAMSARBPROC>(SDL_GL_GetProcAddress("glGenProgramsARB"));
+    auto bind =
+        reinterpret_cast<PFNGLBINDPROGRAMARBPROC>(SDL_GL_GetProcAddress("glBindProgramARB"));
+    auto load =
+        reinterpret_cast<PFNGLPROGRAMSTRINGARBPROC>(SDL_GL_GetProcAddress("glProgramStringARB"));
+    if (!gen || !bind || !load) return false;
+    gen(1, &texel_program);
+    bind(GL_FRAGMENT_PROGRAM_ARB, texel_program);
+    load(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB, sizeof source - 1, source);
+    GLint error_at = 0;
+    glGetIntegerv(GL_PROGRAM_ERROR_POSITION_ARB, &error_at);
+    return error_at == -1 && glGetError() == GL_NO_ERROR;
 }
 
 static void use_texel_program(bool on) {
     if (on && texel_program_ok == 0) texel_program_ok = build_texel_program() ? 1 : -1;
     on = on && texel_program_ok == 1;
     if (on == texel_program_on) return;
-    glUseProgram(on ? texel_program : 0);
+    on ? glEnable(GL_FRAGMENT_PROGRAM_ARB) : glDisable(GL_FRAGMENT_PROGRAM_ARB);
     texel_program_on = on;
 }
 
@@ -167,6 +156,12 @@ void draw_quads_at_once(const TBatchState& state, const std::vector<TBatchVertex
 void keep_freed_memory() {
 #ifdef M_TRIM_THRESHOLD
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+}
+
+void return_freed_memory() {
+#ifdef M_TRIM_THRESHOLD
+    malloc_trim(0);
 #endif
 }
 

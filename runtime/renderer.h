@@ -28,6 +28,13 @@ const TImageFrame* tinted_frame(const TImage& image, int frame, std::uint8_t r, 
 // A new texture, bound: clamp-to-edge, the magnification filter linear when `filtered`, the
 // minification filter trilinear when `mipmapped`, else nearest.
 unsigned create_texture(bool filtered, bool mipmapped);
+int power_of_two_at_least(int n); // the smallest power of two >= n (1 for n <= 1)
+// Whether the renderer has framebuffer objects: textures can be drawn into and copied (asked once
+// per display; set_framebuffer_objects(false) says no, as tests ask).
+bool framebuffer_objects_work();
+// Points every renderer frame of the current display that lies in texture `from` to texture `to`,
+// its vertical texture coordinates times `v_scale`: a page that grew (image.cpp).
+void move_page_frames(unsigned from, unsigned to, float v_scale);
 void reset_renderer();          // a new GL context: every page and binding is gone
 std::size_t atlas_page_bytes(); // the texels of this context's atlas pages (the memory figures)
 void release_image_textures(const TImage* image); // frees an image's own textures (deletion)
@@ -78,6 +85,7 @@ void discard_batch(); // forgets queued quads and GL state (the context is gone)
 // as soon as 128 KiB of it are free, and the next frame faults every page of it in again, which
 // costs more than drawing the frame; the heap keeps up to 16 MiB free instead.
 void keep_freed_memory();
+void return_freed_memory(); // gives the heap's free pages back to the system, once after loading
 // Off by default. On: every queued quad goes to GL as it is, in fixed function, as one quad of
 // its own draw's size; nothing is dropped, joined or cut. Tests draw each scene both ways.
 void set_plain_drawing(bool on);

@@ -8,14 +8,21 @@
 // clamp-to-edge wrapping would give. Texels are stored in BGRA order, the one Mesa's software
 // renderer copies straight to the screen; what is sampled is the same.
 //
-// Filtered pictures fill pages of 2048 texels square in the order they are first drawn. Where a
-// filtered picture is sampled between texels, the last bit of what the renderer computes depends
-// on where in its page the picture lies, so nothing else goes there. Everything that is only ever
-// sampled at texel centres (unfiltered pictures, and the strips and tinted copies the quad
-// reduction draws) shares pages of 512 texels (1 MiB rather than 16): the game's unfiltered
-// pictures are a few kilobytes. The quad batch sets a page's magnification filter for each batch
-// drawn from it.
+// Filtered pictures fill pages 2048 texels wide in the order they are first drawn. Where a
+// filtered picture is sampled between texels, what Mesa's software renderer computes depends on
+// where in its page the picture lies (by up to half the range of a channel, for a picture drawn
+// at a fraction of a pixel), so nothing else goes there, and a page only ever grows: it starts
+// with the rows its first picture needs and doubles its height as it fills, copying what it holds
+// to the same place. Its pictures' vertical texture coordinates halve with each doubling, and the
+// renderer, which scales them by the texture's height, samples exactly what it sampled before. A
+// page of 2048 x 2048 texels held 16 MiB from the start; the game's pictures of a frame of play
+// take a tenth of its rows. Everything that is only ever sampled at texel centres (unfiltered
+// pictures, and the strips and tinted copies the quad reduction draws) shares pages of 512 texels
+// square: the game's unfiltered pictures are a few kilobytes. The quad batch sets a page's
+// magnification filter for each batch drawn from it.
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <algorithm>
 #include <cstring>
@@ -33,6 +40,7 @@ enum TPageKind { FILTERED_PAGE, NEAREST_PAGE };
 struct TAtlasPage {
     unsigned texture;
     TPageKind kind;
+    int height;      // the texture's rows: a power of two up to the page's side
     int used_height; // shelves cover rows 0 .. used_height - 1
     std::vector<TShelf> shelves;
 };
@@ -61,7 +69,7 @@ static bool size_accepted(int width, int height) {
     return accepted != 0;
 }
 
-static int power_of_two_at_least(int n) {
+int power_of_two_at_least(int n) {
     int p = 1;
     while (p < n) p *= 2;
     return p;
@@ -174,12 +182,54 @@ static int page_side(TPageKind kind) {
     return std::min(largest_texture, kind == FILTERED_PAGE ? 2048 : 512);
 }
 
-static TAtlasPage& new_page(TPageKind kind) {
+// A texture for a page of `height` rows.
+static unsigned page_texture(TPageKind kind, int height) {
     unsigned texture = create_texture(kind == FILTERED_PAGE, false);
-    int side = page_side(kind);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    pages.push_back({texture, kind, 0, {}});
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page_side(kind), height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    return texture;
+}
+
+// A filtered page starts with the rows its first picture needs and grows as it fills (where the
+// renderer can copy textures); an unfiltered one takes its whole side at once.
+static TAtlasPage& new_page(TPageKind kind, int rows) {
+    int side = page_side(kind), height = side;
+    if (kind == FILTERED_PAGE && framebuffer_objects_work())
+        height = std::min(power_of_two_at_least(std::max(rows, 64)), side);
+    pages.push_back({page_texture(kind, height), kind, height, 0, {}});
     return pages.back();
+}
+
+// Copies the first `rows` rows of texture `from` into texture `to`, `width` texels wide.
+static void copy_rows(unsigned from, unsigned to, int width, int rows) {
+    GLint drawn_into; // the framebuffer the picture is drawn into
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn_into);
+    GLuint framebuffer;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    bind_texture(to);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, rows);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawn_into));
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+// Grows the page to hold `rows` rows: a texture twice as high (or more), holding what the page
+// held where it was. The vertical texture coordinates of its pictures halve with each doubling,
+// which changes no sample: the renderer scales them by the texture's height.
+static void grow(size_t index, int rows) {
+    if (rows <= pages[index].height) return;
+    flush_drawing(); // what is queued samples the page as it is (and may add pages)
+    TAtlasPage& page = pages[index];
+    int height = page.height;
+    while (height < rows) height *= 2;
+    unsigned texture = page_texture(page.kind, height);
+    copy_rows(page.texture, texture, page_side(page.kind), page.height);
+    GLuint old_texture = page.texture;
+    glDeleteTextures(1, &old_texture);
+    move_page_frames(page.texture, texture, float(page.height) / float(height));
+    page.texture = texture;
+    page.height = height;
 }
 
 // Finds room for a block of w x h texels in a page of the kind: a shelf of about its height with
@@ -203,7 +253,7 @@ static TAtlasPage& find_room(TPageKind kind, int w, int h, int* x, int* y) {
             return page;
         }
     }
-    TAtlasPage& page = new_page(kind);
+    TAtlasPage& page = new_page(kind, h);
     page.shelves.push_back({0, h, w});
     page.used_height = h;
     *x = 0, *y = 0;
@@ -222,17 +272,19 @@ static TImageFrame page_frame(const TPixmap& picture, TPageKind kind, int cells 
     int pw = picture.width * (axis == 0 ? cells : 1), ph = picture.height * (axis == 1 ? cells : 1);
     int w = pw + 2, h = ph + 2;
     int x, y;
-    TAtlasPage& page = find_room(kind, w, h, &x, &y);
+    size_t index = size_t(&find_room(kind, w, h, &x, &y) - pages.data());
+    grow(index, y + h);
+    const TAtlasPage& page = pages[index];
     std::vector<std::uint8_t> block = with_border(to_rgba(picture), cells, axis);
     swap_red_and_blue(block);
     bind_texture(page.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, block.data());
-    float texel = 1.0f / float(page_side(kind));
+    float column = 1.0f / float(page_side(kind)), row = 1.0f / float(page.height);
     return {page.texture,
-            float(x + 1) * texel,
-            float(y + 1) * texel,
-            float(x + 1 + pw) * texel,
-            float(y + 1 + ph) * texel,
+            float(x + 1) * column,
+            float(y + 1) * row,
+            float(x + 1 + pw) * column,
+            float(y + 1 + ph) * row,
             false,
             all_opaque(to_rgba(picture))};
 }
@@ -242,7 +294,7 @@ const TImageFrame& renderer_frame(const TImage& image, int frame, bool minified)
     auto& frames = own ? image.mipmap_frames : image.renderer_frames;
     auto& generations = own ? image.mipmap_generations : image.frame_generations;
     if (generations[frame] != display_generation) {
-        const TPixmap& picture = image.pixmaps[frame];
+        const TPixmap& picture = frame_pixels(image, frame);
         TPageKind kind = image.flags & IMAGE_FILTERED ? FILTERED_PAGE : NEAREST_PAGE;
         frames[frame] = !own && fits(picture, kind) ? page_frame(picture, kind)
                                                     : own_texture(picture, image.flags);
@@ -266,7 +318,7 @@ const TImageFrame& strip_frame(const TImage& image, int frame, int axis) {
     auto& generations = image.strip_generations[axis];
     if (generations[frame] != display_generation) {
         frames[frame] =
-            page_frame(image.pixmaps[frame], NEAREST_PAGE, strip_cells(image, axis), axis);
+            page_frame(frame_pixels(image, frame), NEAREST_PAGE, strip_cells(image, axis), axis);
         generations[frame] = display_generation;
     }
     return frames[frame];
@@ -298,7 +350,8 @@ const TImageFrame* tinted_frame(const TImage& image, int frame, std::uint8_t r, 
         found = &image.tinted_frames.emplace_back(TTintedFrame{frame, r, g, b, 0, {}});
     }
     if (found->generation != display_generation) {
-        found->renderer_frame = page_frame(tinted(image.pixmaps[frame], r, g, b), NEAREST_PAGE);
+        found->renderer_frame =
+            page_frame(tinted(frame_pixels(image, frame), r, g, b), NEAREST_PAGE);
         found->generation = display_generation;
     }
     return &found->renderer_frame;
@@ -307,7 +360,7 @@ const TImageFrame* tinted_frame(const TImage& image, int frame, std::uint8_t r, 
 std::size_t atlas_page_bytes() {
     std::size_t bytes = 0;
     for (const TAtlasPage& page : pages)
-        bytes += std::size_t(page_side(page.kind)) * page_side(page.kind) * 4;
+        bytes += std::size_t(page_side(page.kind)) * page.height * 4;
     return bytes;
 }
 

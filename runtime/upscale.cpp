@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "runtime/draw_context.h"
 #include "runtime/renderer.h"
 
 namespace {
@@ -34,12 +35,6 @@ std::vector<TScreenRect> changes;
 std::vector<TScreenRect> drawn_parts;   // what upscale_frame drew, in window pixels
 std::vector<TBatchVertex> part_corners; // the quads that draw them, four corners each
 
-int power_of_two_from(int n) {
-    int p = 1;
-    while (p < n) p *= 2;
-    return p;
-}
-
 // A texture for the picture, of width x height texels, in BGRA order: the one in which Mesa's
 // software renderer draws and samples on its fast path.
 void make_picture_texture(int width, int height) {
@@ -54,7 +49,7 @@ void make_picture_texture(int width, int height) {
 void copy_picture(int width, int height) {
     if (!picture_texture || texture_width < width || texture_height < height) {
         upscale_forget();
-        make_picture_texture(power_of_two_from(width), power_of_two_from(height));
+        make_picture_texture(power_of_two_at_least(width), power_of_two_at_least(height));
     }
     bind_texture(picture_texture);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
@@ -174,15 +169,36 @@ void set_framebuffer_objects(bool on) {
     framebuffer_objects = on;
 }
 
+bool framebuffer_objects_work() {
+    static unsigned asked_at; // the display generation at which it was asked; 0: never
+    static bool work;         // the answer then
+    if (asked_at != display_generation) {
+        asked_at = display_generation;
+        GLuint texture = create_texture(false, false), framebuffer;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        GLint drawn_into;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn_into);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        work = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawn_into));
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+        bind_texture(0);
+        glGetError(); // a renderer without framebuffer objects has said so
+    }
+    return work && framebuffer_objects;
+}
+
 void draw_picture_offscreen(int width, int height) {
-    if (!framebuffer_objects) return;
+    if (!framebuffer_objects_work()) return;
     make_picture_texture(width, height);
     glGenFramebuffers(1, &picture_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_texture, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         upscale_forget(); // the back buffer's corner, copied at every present
-        glGetError();     // a renderer without framebuffer objects has said so
         return;
     }
     // A window without alpha holds 255 there whatever is drawn; so does the picture. (A texture

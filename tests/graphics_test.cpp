@@ -3,10 +3,14 @@
 #include <png.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "runtime/draw_context.h"
 #include "runtime/image.h"
 #include "runtime/input.h"
+#include "runtime/upscale.h"
 #include "tests/harness.h"
 
 namespace {
@@ -261,6 +265,96 @@ TEST_F(Graphics, MipmappedImagesDrawnSmallerSampleTheirMipmapChain) {
     expect_pixel_near(10, 10, 0x808080, 2);
     std::uint32_t nearest = script_pixel(20, 10);
     EXPECT_TRUE(nearest == 0 || nearest == 0xffffff) << std::hex << nearest;
+}
+
+// The pixels of a picture loaded from a file go once presented, and come back from the file
+// whenever the renderer needs them: a frame drawn for the first time, a new display.
+TEST_F(Graphics, PicturesLetGoOfTheirPixelsWhenPresentedAndReadTheirFileAgainWhenNeeded) {
+    std::vector<std::uint32_t> cells(8 * 4);
+    for (int i = 0; i < 32; ++i) cells[size_t(i)] = i % 8 < 4 ? (i % 8 == 0 ? MAGENTA : RED) : BLUE;
+    write_png("cells.png", 8, 4, cells, false); // two 4 x 4 cells, the first with a masked column
+    set_mask_color(255, 0, 255);
+    TImagePtr image = load_anim_image(u"cells.png", 4, 4, 0, 2, IMAGE_DEFAULT);
+    TPixmap kept = make_pixmap(4, 4, TPixelFormat::rgba);
+    TImagePtr made = create_image_from_pixmaps({kept}, 0);
+    ASSERT_TRUE(image && made);
+    present_frame(0);
+    EXPECT_TRUE(image->pixmaps[0].bytes.empty() && image->pixmaps[1].bytes.empty());
+    EXPECT_FALSE(made->pixmaps[0].bytes.empty()); // made from pixels: nothing to read again
+    std::filesystem::create_directory("elsewhere");
+    std::filesystem::current_path("elsewhere"); // the file is the one loaded, wherever we are
+    for (int display = 0; display < 2; ++display) {
+        clear_screen();
+        set_blend(3);
+        draw_image(image.get(), 10, 10, 0);
+        draw_image(image.get(), 20, 10, 1);
+        expect_pixel_near(10, 10, 0); // masked: the background shows
+        expect_pixel_near(11, 10, 0xff0000);
+        expect_pixel_near(20, 10, 0x0000ff);
+        present_frame(0);
+        ASSERT_TRUE(open_graphics(800, 608, 0, 60, 0)); // a new display builds everything anew
+    }
+}
+
+// A picture whose file is gone or changed by the time it is needed again draws nothing, and
+// says so once.
+TEST_F(Graphics, APictureWhoseFileWentOrChangedDrawsNothingAndSaysSoOnce) {
+    const struct {
+        const char* damage;
+        std::function<void()> damage_file;
+        const char* reason;
+    } cases[] = {
+        {"removed", [] { std::filesystem::remove("red.png"); }, "no such file"},
+        {"smaller", [] { write_solid_png("red.png", 2, 2, RED); }, "changed since it was loaded"},
+        {"not a picture", [] { std::ofstream("red.png") << "nothing"; }, "not a PNG picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        write_solid_png("red.png", 4, 4, RED);
+        TImagePtr image = load_image(u"red.png", IMAGE_DEFAULT);
+        ASSERT_TRUE(image);
+        present_frame(0);
+        c.damage_file();
+        testing::internal::CaptureStderr();
+        for (int frame = 0; frame < 2; ++frame) {
+            clear_screen();
+            draw_image(image.get(), 10, 10, 0);
+            expect_pixel_near(11, 11, 0);
+            present_frame(0);
+        }
+        std::string file = std::filesystem::absolute("red.png").string();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "zedoria: cannot load " + file + ": " + c.reason + "\n");
+    }
+}
+
+// Atlas pages of filtered pictures grow as they fill, and a picture sampled between its texels
+// (drawn at a fraction of a pixel) shows the same pixels before and after its page grew, and as in
+// a page made at its full height where the renderer cannot copy textures.
+TEST_F(Graphics, FilteredPicturesSampleTheSameWhereverTheirPageGrew) {
+    std::vector<std::uint32_t> noise(32 * 48);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = std::uint32_t(i * 2654435761u) | 0xff; // opaque, every texel different
+    write_png("figure.png", 32, 48, noise, true);
+    write_solid_png("filler.png", 500, 60, BLUE);
+    auto draw_figure = [](const TImage* figure) {
+        clear_screen();
+        set_blend(3);
+        draw_image(figure, 100.5f, 200.25f, 0);
+        return script_read_pixels(96, 196, 40, 56);
+    };
+    TImagePtr figure = load_image(u"figure.png", IMAGE_DEFAULT);
+    std::vector<std::uint32_t> first = draw_figure(figure.get());
+    std::vector<TImagePtr> fillers; // enough rows for the page to double a few times
+    for (int i = 0; i < 24; ++i) {
+        fillers.push_back(load_image(u"filler.png", IMAGE_DEFAULT));
+        draw_image(fillers.back().get(), 0, 0, 0);
+    }
+    EXPECT_EQ(draw_figure(figure.get()), first) << "after the page grew";
+    set_framebuffer_objects(false);
+    ASSERT_TRUE(open_graphics(800, 608, 0, 60, 0));
+    EXPECT_EQ(draw_figure(figure.get()), first) << "in a page of its full height";
+    set_framebuffer_objects(true);
 }
 
 TEST_F(Graphics, NullImagesAndFramesOutOfRangeDrawNothing) {
