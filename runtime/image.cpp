@@ -167,15 +167,6 @@ void TImageDeleter::operator()(TImage* image) const {
     delete image;
 }
 
-const TPixmap& frame_pixels(const TImage& image, int frame) {
-    TPixmap& pixels = image.pixmaps[size_t(frame)];
-    if (!pixels.bytes.empty() || image.source_file.empty()) return pixels;
-    if (!image.unreadable && read_pixels_again(image)) return image.pixmaps[size_t(frame)];
-    image.unreadable = true;
-    pixels = make_pixmap(image.width, image.height, TPixelFormat::rgba);
-    return pixels;
-}
-
 std::size_t let_go_of_decoded_pictures() {
     std::size_t bytes = 0;
     for (const TImage* image : live_images())

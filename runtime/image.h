@@ -89,12 +89,10 @@ TImagePtr create_image_from_pixmaps(std::vector<TPixmap> frames, int flags);
 void mask_frames(std::vector<TPixmap>& frames, const TImage& image);
 // The bytes of decoded pixels that all images hold together (the benchmarks' memory figures).
 std::size_t decoded_picture_bytes();
-// The frame's pixels, read from the picture's file again when they were let go. Where that fails
-// (said once), the frames are transparent.
+// The frame's pixels, read from the picture's file again, as its loader cut and masked them, when
+// they were let go (png_loader.cpp). Where the file cannot be read or no longer fits (said once),
+// the frames are transparent.
 const TPixmap& frame_pixels(const TImage& image, int frame);
-// Reads the pixels of an image loaded from a file again, as its loader cut and masked them
-// (png_loader.cpp); false, having said why, when the file cannot be read or no longer fits.
-bool read_pixels_again(const TImage& image);
 // Lets go of the decoded pixels of every picture loaded from a file, and returns their bytes; the
 // drawing layer calls it at each present, when the renderer has what it needs of them.
 std::size_t let_go_of_decoded_pictures();

@@ -1,5 +1,5 @@
 // png_loader.cpp -- PNG pictures into images: decoding through libpng, load_image and the
-// animation cells of load_anim_image.
+// animation cells of load_anim_image, and the pixels of a loaded picture read from its file again.
 #include <png.h>
 
 #include <cerrno>
@@ -210,7 +210,7 @@ TImagePtr load_anim_image(const TString& path, int cell_width, int cell_height, 
     return load_frames(path, false, cell_width, cell_height, first_cell, cell_count, flags);
 }
 
-bool read_pixels_again(const TImage& image) {
+static bool read_pixels_again(const TImage& image) {
     TLoadFailure failure;
     int count = int(image.pixmaps.size());
     auto frames = cut_frames(image.source_file, image.cell_width == 0, image.cell_width,
@@ -226,4 +226,13 @@ bool read_pixels_again(const TImage& image) {
     mask_frames(*frames, image);
     image.pixmaps = std::move(*frames);
     return true;
+}
+
+const TPixmap& frame_pixels(const TImage& image, int frame) {
+    TPixmap& pixels = image.pixmaps[size_t(frame)];
+    if (!pixels.bytes.empty() || image.source_file.empty()) return pixels;
+    if (!image.unreadable && read_pixels_again(image)) return image.pixmaps[size_t(frame)];
+    image.unreadable = true;
+    pixels = make_pixmap(image.width, image.height, TPixelFormat::rgba);
+    return pixels;
 }

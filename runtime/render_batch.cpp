@@ -1,6 +1,7 @@
 // render_batch.cpp -- image quads queued until the next flush, reduced, then sent to GL with one
 // draw call per run of quads that share their state; the GL state it touches (binding, filter,
 // blending, shader) is tracked, so that unchanged state costs nothing.
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL2/SDL.h>
@@ -20,6 +21,7 @@ static bool blending = false;              // GL_BLEND is enabled now
 static std::unordered_map<unsigned, bool> linear_of; // each texture's magnification filter now
 static bool plain_drawing = false;                   // set_plain_drawing: no reduction, no shader
 static bool fixed_function_only = false;             // set_fixed_function_only: no shader
+static bool framebuffer_objects = true;              // set_framebuffer_objects(false): none
 static GLuint texel_program;  // the shader that only samples, once built in this context
 static int texel_program_ok;  // 0 not built yet in this context, 1 built, -1 unavailable
 static bool texel_program_on; // texel_program is the current program
@@ -49,6 +51,32 @@ void set_plain_drawing(bool on) {
 void set_fixed_function_only(bool on) {
     flush_drawing();
     fixed_function_only = on;
+}
+
+void set_framebuffer_objects(bool on) {
+    framebuffer_objects = on;
+}
+
+bool framebuffer_objects_work() {
+    static unsigned asked_at; // the display generation at which it was asked; 0: never
+    static bool work;         // the answer then
+    if (asked_at != display_generation) {
+        asked_at = display_generation;
+        GLuint texture = create_texture(false, false), framebuffer;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        GLint drawn_into;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn_into);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        work = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawn_into));
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+        bind_texture(0);
+        glGetError(); // a renderer without framebuffer objects has said so
+    }
+    return work && framebuffer_objects;
 }
 
 // The texture's texels at the texture coordinates, unchanged: an assembly fragment program

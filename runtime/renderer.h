@@ -30,7 +30,7 @@ const TImageFrame* tinted_frame(const TImage& image, int frame, std::uint8_t r, 
 unsigned create_texture(bool filtered, bool mipmapped);
 int power_of_two_at_least(int n); // the smallest power of two >= n (1 for n <= 1)
 // Whether the renderer has framebuffer objects: textures can be drawn into and copied (asked once
-// per display; set_framebuffer_objects(false) says no, as tests ask).
+// per display; set_framebuffer_objects(false) says no).
 bool framebuffer_objects_work();
 // Points every renderer frame of the current display that lies in texture `from` to texture `to`,
 // its vertical texture coordinates times `v_scale`: a page that grew (image.cpp).
@@ -93,6 +93,10 @@ void set_plain_drawing(bool on);
 // shaders, where fixed function draws the pictures sampled texel for texel. Tests draw each scene
 // this way too.
 void set_fixed_function_only(bool on);
+// On by default. Off: displays opened from now on work as on a renderer without framebuffer
+// objects: a scaled picture is drawn into the back buffer and copied, atlas pages take their whole
+// height at once. Tests draw both ways.
+void set_framebuffer_objects(bool on);
 
 // Reduces the quads queued since the last flush, in place, for a picture of width x height game
 // pixels (quad_reduction.cpp).

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "runtime/draw_context.h"
 #include "runtime/renderer.h"
 
 namespace {
@@ -21,8 +20,7 @@ constexpr int frame_width = 32, frame_height = 64;
 // Side of the blocks, in picture pixels, in which a present finds what changed.
 constexpr int BLOCK = 16;
 
-bool framebuffer_objects = true; // set_framebuffer_objects
-GLuint picture_framebuffer;      // where the picture is drawn; 0: the back buffer's corner
+GLuint picture_framebuffer; // where the picture is drawn; 0: the back buffer's corner
 // The picture's texture: the framebuffer's colour buffer, or the copy of the back buffer's corner
 // (made on first use); 0 when there is none.
 GLuint picture_texture;
@@ -163,32 +161,6 @@ TScreenRect picture_place(int drawable_width, int drawable_height, int width, in
     double scale = std::min(double(drawable_width) / width, double(drawable_height) / height);
     int w = int(width * scale + 0.5), h = int(height * scale + 0.5);
     return {(drawable_width - w) / 2, (drawable_height - h) / 2, w, h};
-}
-
-void set_framebuffer_objects(bool on) {
-    framebuffer_objects = on;
-}
-
-bool framebuffer_objects_work() {
-    static unsigned asked_at; // the display generation at which it was asked; 0: never
-    static bool work;         // the answer then
-    if (asked_at != display_generation) {
-        asked_at = display_generation;
-        GLuint texture = create_texture(false, false), framebuffer;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        GLint drawn_into;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn_into);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        work = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawn_into));
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteTextures(1, &texture);
-        bind_texture(0);
-        glGetError(); // a renderer without framebuffer objects has said so
-    }
-    return work && framebuffer_objects;
 }
 
 void draw_picture_offscreen(int width, int height) {

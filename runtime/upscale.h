@@ -39,6 +39,3 @@ const std::vector<TScreenRect>& upscale_frame(int width, int height, TScreenRect
                                               int drawable_width, int drawable_height, bool kept);
 void upscale_forget(); // frees the picture's texture and framebuffer; called before the context
                        // goes
-// On by default. Off: displays opened from now on draw the picture into the back buffer and copy
-// it, as on a renderer without framebuffer objects (tests show the picture both ways).
-void set_framebuffer_objects(bool on);

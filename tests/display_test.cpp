@@ -155,6 +155,16 @@ TEST(ScaledWindow, EveryWayOfDrawingShowsThePixelsOfThePictureDrawnAt1x) {
     }
 }
 
+// draw_scene with a tile moved into the floor, another in the corner and a line of another colour.
+void draw_changed_scene() {
+    draw_scene();
+    draw_image(tile_images[3].get(), 333, 211, 0);
+    draw_image(tile_images[3].get(), 784, 592, 0);
+    set_color(0, 0, 255);
+    draw_line(580, 97, 580, 116, 1);
+    set_color(255, 255, 255);
+}
+
 // After the first present, a present draws again only what changed since the last one: the window
 // shows each new picture all the same, whether a few blocks changed, none or all of them.
 TEST(ScaledWindow, EachPresentShowsTheNewPictureWhateverChanged) {
@@ -163,22 +173,8 @@ TEST(ScaledWindow, EachPresentShowsTheNewPictureWhateverChanged) {
         std::function<void()> draw;
     } frames[] = {
         {"the first picture", draw_scene},
-        {"a guest moved, a line of another colour",
-         [] {
-             draw_scene();
-             draw_image(tile_images[3].get(), 333, 211, 0);
-             set_color(0, 0, 255);
-             draw_line(580, 97, 580, 116, 1);
-             set_color(255, 255, 255);
-         }},
-        {"nothing changed",
-         [] {
-             draw_scene();
-             draw_image(tile_images[3].get(), 333, 211, 0);
-             set_color(0, 0, 255);
-             draw_line(580, 97, 580, 116, 1);
-             set_color(255, 255, 255);
-         }},
+        {"a few blocks changed", draw_changed_scene},
+        {"nothing changed", draw_changed_scene},
         {"the corners and edges alone",
          [] {
              for (float x : {0.0f, 784.0f})
@@ -205,19 +201,14 @@ TEST(ScaledWindow, FullScreenShowsAChangedPictureAsAWholeOneWouldBe) {
     write_file("data/optionen.txt", "0.8\r\n1\r\n");
     start_game();
     ASSERT_EQ(display_fullscreen, 1);
-    auto changed = [] {
-        draw_scene();
-        draw_image(tile_images[3].get(), 333, 211, 0);
-        draw_image(tile_images[3].get(), 784, 592, 0);
-    };
     draw_scene();
     present_frame(0);
     clear_screen();
-    changed();
+    draw_changed_scene();
     present_frame(0);
     std::vector<uint32_t> after_change = script_read_window(0, 0, 1024, 768);
     open_game_display(1); // a new display shows its first picture whole
-    changed();
+    draw_changed_scene();
     present_frame(0);
     std::vector<uint32_t> whole = script_read_window(0, 0, 1024, 768);
     int differing = 0;

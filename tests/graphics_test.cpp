@@ -10,7 +10,7 @@
 #include "runtime/draw_context.h"
 #include "runtime/image.h"
 #include "runtime/input.h"
-#include "runtime/upscale.h"
+#include "runtime/renderer.h"
 #include "tests/harness.h"
 
 namespace {
