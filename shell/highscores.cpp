@@ -1,5 +1,5 @@
 // highscores.cpp -- the highscore file: reading it into highscore_table, ranking and saving an
-// evening's entry, and the view that shows the table.
+// evening's entry.
 #include "shell/highscores.h"
 
 #include <cstdio>
@@ -103,11 +103,4 @@ int save_highscore(const TString& name, int score) {
     }
     saved_this_run.push_back({name, score});
     return rank;
-}
-
-void highscore_view(TMenuState& menu) {
-    for (int i = 0; i < 10; ++i)
-        menu_text_line(highscore_table[i][0] + u"   -   " + highscore_table[i][1], i + 3,
-                       highscore_marked[i] ? saved_entry_color : label_color);
-    if (menu_button(u"Zurück", 14, 0)) menu.menu_mode = MENU_MAIN;
 }
