@@ -17,12 +17,13 @@ TFileLock::~TFileLock() {
 
 std::unique_ptr<TFileLock> lock_file(const TString& path, int wait_ms, int& error) {
     std::string lock_path = native_path(path + u".lock");
-    std::error_code ignored; // a folder that cannot be made fails the open below, with its reason
-    std::filesystem::create_directories(std::filesystem::path(lock_path).parent_path(), ignored);
+    std::error_code folder_failed;
+    std::filesystem::create_directories(std::filesystem::path(lock_path).parent_path(),
+                                        folder_failed);
     auto lock = std::make_unique<TFileLock>();
     lock->descriptor = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock->descriptor < 0) {
-        error = errno;
+    if (lock->descriptor < 0) { // a folder that could not be made is why: name that reason
+        error = folder_failed ? folder_failed.value() : errno;
         return nullptr;
     }
     auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);

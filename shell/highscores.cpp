@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/file_lock.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/safe_save.h"
@@ -88,17 +89,28 @@ int insert_highscore(THighscoreFile& table, const TString& name, int score) {
     return at < 10 ? int(at) + 1 : 0;
 }
 
-int save_highscore(const TString& name, int score) {
-    THighscoreFile table = read_highscore_file();
-    int rank = insert_highscore(table, name, score);
-    if (rank == 0) return 0;
-    TString path = path_to_write(highscore_file, TUserFolder::data);
+// Writes the table safely; 0, or the errno of the step that failed.
+static int write_highscore_file(const THighscoreFile& table, const TString& path) {
     auto file = open_safe_write_file(path);
     write_line(file.get(), table.heading);
     for (const TString& line : table.lines) write_line(file.get(), line);
-    if (int failed = commit_safe_write(std::move(file), path)) {
+    return commit_safe_write(std::move(file), path);
+}
+
+// The lock is taken on the file written and held from reading the table to renaming the new one
+// over it, so that an entry another copy of the game saves meanwhile is in the table read.
+int save_highscore(const TString& name, int score) {
+    TString path = path_to_write(highscore_file, TUserFolder::data);
+    int failed = 0, rank = 0;
+    if (auto lock = lock_file(path, FILE_LOCK_WAIT_MS, failed)) {
+        THighscoreFile table = read_highscore_file();
+        rank = insert_highscore(table, name, score);
+        if (rank == 0) return 0;
+        failed = write_highscore_file(table, path);
+    }
+    if (failed) {
         std::fprintf(stderr, "zedoria: cannot save %s: %s; the old table stays\n",
-                     native_path(path).c_str(), std::strerror(failed));
+                     native_path(path).c_str(), save_failure_text(failed));
         return 0;
     }
     saved_this_run.push_back({name, score});

@@ -36,6 +36,8 @@ bool score_enters_table(const THighscoreFile& table, int score);
 // Returns the new entry's rank (1 to 10), or 0 when it fell off the end.
 int insert_highscore(THighscoreFile& table, const TString& name, int score);
 // Reads the file, inserts the entry and saves the file safely (CR LF, the old file whole until
-// the new one is complete). Returns the rank, or 0 when the entry did not enter or the save
-// failed (said in one line on standard error).
+// the new one is complete), all under the file's lock, so that a second copy of the game saving
+// at the same moment waits and both entries stay. Returns the rank, or 0 when the entry did not
+// enter or the save failed (said in one line on standard error; also when the lock is not had
+// within a second).
 int save_highscore(const TString& name, int score);

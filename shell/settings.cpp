@@ -2,8 +2,9 @@
 #include "shell/settings.h"
 
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
+#include "runtime/file_lock.h"
 #include "runtime/files.h"
 #include "runtime/numeric.h"
 #include "runtime/paths.h"
@@ -18,15 +19,30 @@ int fullscreen = 0;
 // Where the game keeps it; an installed game keeps the user's own under ~/.config/zedoria/.
 static const TString settings_path = u"data/optionen.txt";
 
-// Saves the two lines safely; a failed save leaves the old file and says so.
-static void save_settings_lines(const TString& volume_line, int flag) {
+// The file's volume line as it is now; the start volume when there is no file, or an empty one.
+static TString saved_volume_line() {
+    auto file = open_read_file(path_to_read(settings_path, TUserFolder::config));
+    TString volume_line = read_line(file.get());
+    if (file->lines == 0) volume_line = float_to_string(start_volume);
+    close_file(file.get());
+    return volume_line;
+}
+
+// Saves the two lines safely under the file's lock; without a volume line the file's own stays,
+// read under the lock. A failed save leaves the old file and says so.
+static void save_settings_lines(const std::optional<TString>& volume_line, int flag) {
     TString path = path_to_write(settings_path, TUserFolder::config);
-    auto file = open_safe_write_file(path);
-    write_line(file.get(), volume_line);
-    write_line(file.get(), int_to_string(flag));
-    if (int failed = commit_safe_write(std::move(file), path))
+    int failed = 0;
+    if (auto lock = lock_file(path, FILE_LOCK_WAIT_MS, failed)) {
+        TString first_line = volume_line ? *volume_line : saved_volume_line();
+        auto file = open_safe_write_file(path);
+        write_line(file.get(), first_line);
+        write_line(file.get(), int_to_string(flag));
+        failed = commit_safe_write(std::move(file), path);
+    }
+    if (failed)
         std::fprintf(stderr, "zedoria: cannot save %s: %s; the old settings stay\n",
-                     native_path(path).c_str(), std::strerror(failed));
+                     native_path(path).c_str(), save_failure_text(failed));
 }
 
 void write_settings() {
@@ -45,13 +61,13 @@ void read_settings(int mode) {
 }
 
 void switch_display_kind() {
-    auto file = open_read_file(path_to_read(settings_path, TUserFolder::config));
-    TString volume_line = read_line(file.get());
-    if (file->lines == 0) volume_line = float_to_string(start_volume); // no file, or an empty one
-    close_file(file.get());
     open_game_display(display_fullscreen != 0 ? 0 : 1);
     fullscreen = display_fullscreen;
-    save_settings_lines(volume_line, fullscreen);
+    save_display_kind();
+}
+
+void save_display_kind() {
+    save_settings_lines(std::nullopt, fullscreen);
 }
 
 void set_volume(float volume) {
