@@ -2,7 +2,8 @@
 //
 // The PNG loader and the font code build images from pixmaps with create_image_from_pixmaps; the
 // drawing layer (graphics.cpp) uploads each frame lazily into the renderer (texture_atlas.cpp) and
-// draws it. The game itself sees only TImagePtr and the operations of runtime/graphics.h.
+// draws it. The game itself sees only TImagePtr and the operations of runtime/graphics.h and
+// runtime/image_loading.h.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/graphics.h"
+#include "runtime/image_loading.h"
 
 enum class TPixelFormat { grey, alpha, rgb, bgr, rgba, bgra };
 
@@ -93,9 +94,16 @@ std::size_t decoded_picture_bytes();
 // they were let go (png_loader.cpp). Where the file cannot be read or no longer fits (said once),
 // the frames are transparent.
 const TPixmap& frame_pixels(const TImage& image, int frame);
+// Points every renderer frame of the current display that lies in texture `from` to texture `to`,
+// its vertical texture coordinates times `v_scale`: an atlas page that grew (texture_atlas.cpp
+// calls it).
+void move_page_frames(unsigned from, unsigned to, float v_scale);
 // Lets go of the decoded pixels of every picture loaded from a file, and returns their bytes; the
 // drawing layer calls it at each present, when the renderer has what it needs of them.
 std::size_t let_go_of_decoded_pictures();
+// Frees the textures of the image's own that the renderer made for it; the image's deleter calls
+// it. The renderer provides it (texture_atlas.cpp), as it provides what runtime/renderer.h names.
+void release_image_textures(const TImage* image);
 // Applies the automatic centring of handles to a freshly loaded image when it is switched on.
 void apply_auto_mid_handle(TImage* image);
 // Draws one frame as a quad of the frame's size whose top-left corner, mapped through the current

@@ -32,12 +32,8 @@ int power_of_two_at_least(int n); // the smallest power of two >= n (1 for n <= 
 // Whether the renderer has framebuffer objects: textures can be drawn into and copied (asked once
 // per display; set_framebuffer_objects(false) says no).
 bool framebuffer_objects_work();
-// Points every renderer frame of the current display that lies in texture `from` to texture `to`,
-// its vertical texture coordinates times `v_scale`: a page that grew (image.cpp).
-void move_page_frames(unsigned from, unsigned to, float v_scale);
 void reset_renderer();          // a new GL context: every page and binding is gone
 std::size_t atlas_page_bytes(); // the texels of this context's atlas pages (the memory figures)
-void release_image_textures(const TImage* image); // frees an image's own textures (deletion)
 
 // One vertex of a batched quad: position in game pixels, texture coordinates, colour.
 struct TBatchVertex {

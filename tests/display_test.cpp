@@ -11,8 +11,9 @@
 #include "runtime/graphics.h"
 #include "runtime/renderer.h"
 #include "runtime/upscale.h"
+#include "shell/display.h"
 #include "shell/game.h"
-#include "shell/title_menu.h"
+#include "shell/menu_bars.h"
 #include "tests/harness.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "runtime/draw_context.h"
+#include "runtime/graphics.h"
 #include "runtime/image.h"
 #include "runtime/input.h"
 #include "runtime/renderer.h"
