@@ -26,4 +26,4 @@ trap 'rm -f "$out"' EXIT
   echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 } 2>&1 | tee "$out"
 echo "== the software renderer's figures"
-grep -E "^(bare SDL window|title menu|play:|resident memory|play frame|(plainly: |  )(floor pass alone|one picture of)|SDL_Renderer /)" "$out"
+grep -E "^(processor use|screen  |window [0-9]x|full screen|resident memory|  (code|heap|the window|of the heap)|present |play frame|(plainly: |  )(floor pass alone|one picture of)|SDL_Renderer /)" "$out"
