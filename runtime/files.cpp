@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "runtime/system_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 // Opens path in mode; a stream whose handle stays null (open_error set) when that fails.
 std::unique_ptr<TFileStream> open_stream(const TString& path, const char* mode) {
     auto stream = std::make_unique<TFileStream>();
-    stream->handle = std::fopen(native_path(path).c_str(), mode);
+    stream->handle = open_file(native_path(path), mode);
     if (!stream->handle) {
         stream->open_error = errno ? errno : ENOENT;
         return stream;
@@ -26,6 +28,13 @@ std::unique_ptr<TFileStream> open_stream(const TString& path, const char* mode) 
 
 } // namespace
 
+std::filesystem::path file_system_path(const TString& path) {
+    TString slashed = path;
+    for (char16_t& c : slashed)
+        if (c == u'\\') c = u'/';
+    return fs::path(slashed);
+}
+
 TFileStream::~TFileStream() {
     close_file(this);
 }
@@ -35,7 +44,7 @@ std::unique_ptr<TFileStream> open_read_file(const TString& path) {
 }
 
 std::unique_ptr<TFileStream> open_write_file(const TString& path) {
-    fs::path folder = fs::path(native_path(path)).parent_path();
+    fs::path folder = file_system_path(path).parent_path();
     std::error_code folder_failed;
     if (!folder.empty()) fs::create_directories(folder, folder_failed);
     auto stream = open_stream(path, "wb");

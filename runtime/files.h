@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "runtime/strings.h"
@@ -20,6 +21,9 @@ struct TFileStream {
     ~TFileStream();
 };
 
+// The game's path as std::filesystem takes it on every system: backslashes become "/", and the
+// text goes over as UTF-16, never through a code page.
+std::filesystem::path file_system_path(const TString& path);
 std::unique_ptr<TFileStream> open_read_file(const TString& path);  // handle null when unreadable
 std::unique_ptr<TFileStream> open_write_file(const TString& path); // creates missing folders
 void close_file(TFileStream* stream);   // flushes and closes; a second close does nothing

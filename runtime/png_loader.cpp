@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runtime/image.h"
+#include "runtime/system_files.h"
 
 // What went wrong with a picture, for the one line on standard error.
 struct TLoadFailure {
@@ -24,7 +25,7 @@ static void report_failure(const TString& path, const std::string& reason) {
 
 static std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
                                                                 TLoadFailure& failure) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = open_file(path, "rb");
     if (!file) {
         failure.reason = errno == ENOENT || errno == ENOTDIR ? "no such file" : "cannot be read";
         return std::nullopt;

@@ -9,3 +9,12 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # run the installed game as an ordinary user.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils x11-xserver-utils desktop-file-utils
   appstream dpkg-dev util-linux "${FUZZ_PACKAGES[@]}")
+# scripts/build-libs.sh: Debian's source packages (dpkg-source) built with CMake and Ninja.
+LIBS_PACKAGES=(dpkg-dev cmake ninja-build)
+# The Windows build (windows.sh) and its tests under Wine (tests/windows/): the cross-compilers,
+# zlib for them, NSIS for the installer, GoogleTest's sources, the font shipped with the game,
+# Wine, and Xvfb and xdotool to drive the program.
+WINDOWS_PACKAGES=(mingw-w64 libz-mingw-w64-dev nsis googletest fonts-dejavu-core wine wine64
+  xvfb xauth xdotool x11-utils)
+# The libraries for the browser (scripts/build-libs.sh web): Debian's emscripten.
+WEB_PACKAGES=(emscripten)
