@@ -2,15 +2,15 @@
 # windows.sh -- installs what is missing and builds the game for 64-bit Windows with mingw-w64,
 # leaving in build-windows/ the portable zedoria-VERSION-windows-x64.zip and the installer
 # zedoria-VERSION-setup.exe. The libraries come from scripts/build-libs.sh windows (built once
-# per machine, a few minutes). `./windows.sh --tests` builds the same, with the tests that run
-# under Wine, in build-windows-tests/ (tests/windows/run.sh runs them).
+# per machine, a few minutes). `./windows.sh --tests [CMAKE-OPTION...]` builds the same, with the
+# tests that run under Wine, in build-windows-tests/ (tests/windows/run.sh runs them).
 set -euo pipefail
 cd "$(dirname "$0")"
 build=build-windows
 options=()
 if [ "${1:-}" = --tests ]; then
   build=build-windows-tests
-  options=(-DZEDORIA_TESTS=ON)
+  options=(-DZEDORIA_TESTS=ON "${@:2}")
 fi
 source scripts/packages.sh
 bash scripts/install-deps.sh "${GAME_PACKAGES[@]}" "${LIBS_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"

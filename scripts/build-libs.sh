@@ -75,7 +75,11 @@ for p in "${packages[@]}"; do
   [ -n "$d" ] || { echo "build-libs: no source package $p in the machine's lists" >&2; exit 1; }
   dscs+=("$d")
 done
-key="$(printf '%s\n' "$target" "${dscs[@]}" | cat - "$0" "$here/windows-toolchain.cmake" | sha256sum | cut -c1-12)"
+# The key: the target, the source versions, and how they are built (this script; for Windows also
+# the toolchain file).
+recipe=("$0")
+[ "$target" = windows ] && recipe+=("$here/windows-toolchain.cmake")
+key="$(printf '%s\n' "$target" "${dscs[@]}" | cat - "${recipe[@]}" | sha256sum | cut -c1-12)"
 prefix="$cache/$target-$key"
 if [ -f "$prefix/versions.txt" ]; then
   echo "$prefix" >&3
@@ -87,7 +91,7 @@ fetch() {
   local p="$1" d="$2"
   [ -f "$cache/sources/$d" ] && return 0
   (cd "$cache/sources" && apt-get source --download-only -qq "$p") ||
-    { $sudo apt-get update -qq && cd "$cache/sources" && apt-get source --download-only -qq "$p"; }
+    ($sudo apt-get update -qq && cd "$cache/sources" && apt-get source --download-only -qq "$p")
 }
 for i in "${!packages[@]}"; do fetch "${packages[$i]}" "${dscs[$i]}"; done
 

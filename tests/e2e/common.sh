@@ -21,15 +21,21 @@ export SDL_AUDIODRIVER=dummy
 # A test may set screen_size before sourcing this file. -noreset: an X server resets whenever its
 # last client leaves (each xdotool call, an ended game), and a program connecting during a reset
 # is refused; the game then cannot open its window.
-Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset \
-  3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+# Tests that share one server (ZEDORIA_TEST_DISPLAY, the Windows tests' Wine desktop) use it.
+xvfb_pid=""
+if [ -n "${ZEDORIA_TEST_DISPLAY:-}" ]; then
+  export DISPLAY=$ZEDORIA_TEST_DISPLAY
+else
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset \
+    3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$work/display")"
+fi
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
