@@ -30,8 +30,9 @@ user_folder() {
 appdata=$(user_folder APPDATA)
 log="$(user_folder LOCALAPPDATA)/Zedoria/zedoria.log"
 
-# Runs a Windows program of the packages under Wine, as start_game runs a program.
-start_windows_game() { start_game timeout 300 wine "$@"; }
+# Runs a Windows program of the packages under Wine, as start_game runs a program, with its own
+# sound path (Windows' audio through Wine, into the null ALSA device of run.sh).
+start_windows_game() { start_game env -u SDL_AUDIODRIVER timeout 300 wine "$@"; }
 
 # Saves the game window's picture once two grabs half a second apart agree (the menu is drawn).
 grab_settled() {
