@@ -13,8 +13,8 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils x11-xserver-utils deskt
 LIBS_PACKAGES=(dpkg-dev cmake ninja-build)
 # The Windows build (windows.sh) and its tests under Wine (tests/windows/): the cross-compilers,
 # zlib for them, NSIS for the installer, GoogleTest's sources, the font shipped with the game,
-# Wine, and Xvfb and xdotool to drive the program.
+# Wine, Xvfb and xdotool to drive the program, and unzip for the zip.
 WINDOWS_PACKAGES=(mingw-w64 libz-mingw-w64-dev nsis googletest fonts-dejavu-core wine wine64
-  xvfb xauth xdotool x11-utils)
+  xvfb xauth xdotool x11-utils unzip)
 # The libraries for the browser (scripts/build-libs.sh web): Debian's emscripten.
 WEB_PACKAGES=(emscripten)
