@@ -6,7 +6,7 @@
 build=$1
 linux_build=$2
 : "${WINEPREFIX:?run by tests/windows/run.sh, which makes the Wine prefix}"
-set -- "$linux_build/zedoria" "$linux_build/close_window" "$linux_build/grab_window"
+set -- "$linux_build/zedoria" "$linux_build/tests/close_window" "$linux_build/tests/grab_window"
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.sh"
 export ASAN_OPTIONS=detect_leaks=0 # the Linux program of the test build
 # A Windows program still running at the end is ended through its `timeout`, which passes the
