@@ -15,6 +15,10 @@ fi
 source scripts/packages.sh
 bash scripts/install-deps.sh "${GAME_PACKAGES[@]}" "${LIBS_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 libs="$(bash scripts/build-libs.sh windows)"
+# Libraries of new source versions lie in a new prefix: what CMake found in the old one goes.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^ZEDORIA_LIBS:.*=$libs\$" "$build/CMakeCache.txt"; then
+  options+=(--fresh)
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=scripts/windows-toolchain.cmake -DZEDORIA_LIBS="$libs" "${options[@]}"
 cmake --build "$build" -j"$(nproc)"
