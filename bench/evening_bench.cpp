@@ -12,6 +12,7 @@
 #include "characters/dish.h"
 #include "runtime/paths.h"
 #include "runtime/renderer.h"
+#include "shell/evening.h"
 #include "tests/evening_fixture.h"
 
 namespace {

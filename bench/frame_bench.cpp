@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "runtime/draw_context.h"
+#include "runtime/graphics.h"
 #include "runtime/image.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "runtime/clock.h"
 #include "runtime/input.h"
 #include "runtime/numeric.h"
-#include "shell/game.h"
 
 float player_x = 0;
 float player_y = 0;
@@ -26,6 +25,7 @@ int walk_goal_col = 0;
 int walk_goal_row = 0;
 int walk_target_col = 0;
 int walk_target_row = 0;
+int walk_arrived = 0;
 
 namespace {
 
@@ -216,7 +216,7 @@ void arrive_at_goal() {
     player_moving = 0;
     player_facing = 3;
     hands_state = HANDS_EMPTY;
-    ending_sequence_active = 1;
+    walk_arrived = 1;
     play_game_sound(SOUND_CLOSING_TUNE); // with the picture's first frame, once
 }
 
@@ -290,6 +290,7 @@ void TPlayer::reset() {
     walk_distances = TGrid{};
     walk_goal_col = walk_goal_row = 0;
     walk_target_col = walk_target_row = 0;
+    walk_arrived = 0;
 }
 
 void TPlayer::load() {

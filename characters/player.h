@@ -3,7 +3,8 @@
 // The start-up loader calls TPlayer::load once (after the room's loaders). In each frame of play
 // the row painter calls TPlayer::draw at the host's row and the frame loop then calls
 // TPlayer::update. When the evening is over the frame loop fills walk_distances and the goal,
-// calls TPlayer::choose_next_cell once and from then on TPlayer::walk_step in place of update.
+// calls TPlayer::choose_next_cell once and from then on TPlayer::walk_step in place of update,
+// until walk_arrived tells it that the closing picture begins.
 #pragma once
 
 #include "room/path_search.h"
@@ -31,6 +32,7 @@ extern int walk_goal_col;     // the closing walk's goal cell: (12, 3)
 extern int walk_goal_row;
 extern int walk_target_col; // the cell the closing walk goes to now
 extern int walk_target_row;
+extern int walk_arrived; // 1 once the closing walk has reached its goal; the frame loop reads it
 
 namespace TPlayer {
 void update();           // one frame of play: handle_input

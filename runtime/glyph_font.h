@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/text.h"
+#include "runtime/glyph_font_ptr.h"
 #include "runtime/truetype_font.h"
 
 // One glyph ready to draw.

@@ -10,6 +10,7 @@
 #include "runtime/clock.h"
 #include "runtime/draw_context.h"
 #include "runtime/events.h"
+#include "runtime/graphics.h"
 #include "runtime/image.h"
 #include "runtime/numeric.h"
 #include "runtime/platform.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "runtime/draw_context.h"
-#include "runtime/renderer.h"
 
 TLoadSettings load_settings;
 

@@ -2,13 +2,14 @@
 //
 // The PNG loader and the font code build images from pixmaps with create_image_from_pixmaps; the
 // drawing layer (graphics.cpp) uploads each frame lazily into the renderer (texture_atlas.cpp) and
-// draws it. The game itself sees only TImagePtr and the operations of runtime/graphics.h.
+// draws it. The game itself sees only TImagePtr and the operations of runtime/graphics.h and
+// runtime/image_loading.h.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "runtime/graphics.h"
+#include "runtime/image_loading.h"
 
 enum class TPixelFormat { grey, alpha, rgb, bgr, rgba, bgra };
 
@@ -73,6 +74,9 @@ struct TImage {
 // the automatic centring themselves. Alpha-only pixmaps (glyph coverage) become white images with
 // alpha = coverage and are never masked.
 TImagePtr create_image_from_pixmaps(std::vector<TPixmap> frames, int flags);
+// Frees the textures of the image's own that the renderer made for it; the image's deleter calls
+// it. The renderer provides it (texture_atlas.cpp), as it provides what runtime/renderer.h names.
+void release_image_textures(const TImage* image);
 // Applies the automatic centring of handles to a freshly loaded image when it is switched on.
 void apply_auto_mid_handle(TImage* image);
 // Draws one frame as a quad of the frame's size whose top-left corner, mapped through the current

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "runtime/draw_context.h"
+#include "runtime/graphics.h"
 #include "runtime/renderer.h"
 
 static std::vector<TQueuedQuad> queued;    // image quads since the last flush

@@ -26,7 +26,6 @@ int strip_cells(const TImage& image, int axis);
 const TImageFrame* tinted_frame(const TImage& image, int frame, std::uint8_t r, std::uint8_t g,
                                 std::uint8_t b);
 void reset_renderer(); // a new GL context: every page and binding is gone
-void release_image_textures(const TImage* image); // frees an image's own textures (deletion)
 
 // One vertex of a batched quad: position in game pixels, texture coordinates, colour.
 struct TBatchVertex {

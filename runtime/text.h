@@ -2,15 +2,8 @@
 // 8 x 16 font that stands in whenever no font is selected or a font could not be loaded.
 #pragma once
 
-#include <memory>
-
+#include "runtime/glyph_font_ptr.h"
 #include "runtime/strings.h"
-
-struct TGlyphFont; // a font for drawing (runtime/glyph_font.h)
-struct TGlyphFontDeleter {
-    void operator()(TGlyphFont* font) const;
-};
-using TGlyphFontPtr = std::unique_ptr<TGlyphFont, TGlyphFontDeleter>;
 
 // Loads a font at a pixel size; style bit 4 gives smoothed (filtered + mipmapped) glyph images.
 TGlyphFontPtr load_image_font(const TString& path, int size, int style);

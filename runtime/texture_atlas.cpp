@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include "runtime/draw_context.h"
+#include "runtime/graphics.h"
 #include "runtime/renderer.h"
 
 // A row of pictures of similar height in a page, filled left to right.

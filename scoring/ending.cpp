@@ -9,12 +9,12 @@
 #include "runtime/files.h"
 #include "runtime/numeric.h"
 #include "runtime/random.h"
-#include "shell/game.h"
 
 TImagePtr ending_figure_images[ENDING_KINDS][ENDING_VIEWS][ENDING_PIECES];
 TImagePtr ending_table_images[3];
 int ending_figure_kinds[ENDING_PLACES];
 int ending_positions[ENDING_PLACES][ENDING_SLOTS + 1][3];
+TImagePtr door_image;
 
 namespace {
 
@@ -70,6 +70,10 @@ void draw_table() {
 }
 
 } // namespace
+
+void load_door_image() {
+    door_image = load_image(u"gfx/Ende/tuer.png", 4);
+}
 
 void load_ending_images() {
     for (int k = 1; k <= ENDING_KINDS; ++k)

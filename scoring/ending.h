@@ -1,8 +1,9 @@
 // ending.h -- the closing picture: the back wall and its door at double size, and thirteen
 // figures put together from image pieces behind a long table.
 //
-// load_game_resources calls load_ending_images, choose_ending_figures and read_ending_layout once,
-// in that order, with automatic mid-handles on and the magenta mask left by the loaders before.
+// Start-up loads the door with load_door_image; load_game_resources then calls load_ending_images,
+// choose_ending_figures and read_ending_layout once, in that order, with automatic mid-handles on
+// and the magenta mask left by the loaders before.
 // Once the host has reached the head of the table, every frame of play calls draw_ending alone.
 #pragma once
 
@@ -22,7 +23,9 @@ extern int ending_figure_kinds[ENDING_PLACES]; // kind at each place: 1 to 6, an
 // j = 1 to 4 the piece number and the window x and y of that piece's centre. Values outside the
 // format's ranges are kept as read and draw nothing.
 extern int ending_positions[ENDING_PLACES][ENDING_SLOTS + 1][3];
+extern TImagePtr door_image; // the back wall's door, "gfx/Ende/tuer.png", centred handle
 
+void load_door_image();       // mipmapped; start-up loads it with automatic mid-handles on
 void load_ending_images();    // the 57 figure pieces and the 3 table pieces from "gfx/Ende/"
 void choose_ending_figures(); // twelve random guest kinds, then the host at place 12
 void read_ending_layout();    // 13 blocks of 18 lines from "data/Endpos.txt"; missing: no figures

@@ -6,9 +6,9 @@ GAME_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev li
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The tests also install the game and build its Debian package: the validators of its desktop
 # entry and metadata, dpkg-shlibdeps for the package's dependencies, and setpriv (util-linux) to
-# run the installed game as an ordinary user.
+# run the installed game as an ordinary user; python3 for scripts/check-arrows.py.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils x11-xserver-utils desktop-file-utils
-  appstream dpkg-dev util-linux "${FUZZ_PACKAGES[@]}")
+  appstream dpkg-dev util-linux python3 "${FUZZ_PACKAGES[@]}")
 # scripts/build-libs.sh: Debian's source packages (dpkg-source) built with CMake and Ninja.
 LIBS_PACKAGES=(dpkg-dev cmake ninja-build)
 # The Windows build (windows.sh) and its tests under Wine (tests/windows/): the cross-compilers,

@@ -1,10 +1,11 @@
 // highscores.cpp -- the highscore file: reading it into highscore_table, ranking and saving an
-// evening's entry, and the view that shows the table.
+// evening's entry.
 #include "shell/highscores.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/file_lock.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/safe_save.h"
@@ -88,26 +89,30 @@ int insert_highscore(THighscoreFile& table, const TString& name, int score) {
     return at < 10 ? int(at) + 1 : 0;
 }
 
-int save_highscore(const TString& name, int score) {
-    THighscoreFile table = read_highscore_file();
-    int rank = insert_highscore(table, name, score);
-    if (rank == 0) return 0;
-    TString path = path_to_write(highscore_file, TUserFolder::data);
+// Writes the table safely; 0, or the errno of the step that failed.
+static int write_highscore_file(const THighscoreFile& table, const TString& path) {
     auto file = open_safe_write_file(path);
     write_line(file.get(), table.heading);
     for (const TString& line : table.lines) write_line(file.get(), line);
-    if (int failed = commit_safe_write(std::move(file), path)) {
+    return commit_safe_write(std::move(file), path);
+}
+
+// The lock is taken on the file written and held from reading the table to renaming the new one
+// over it, so that an entry another copy of the game saves meanwhile is in the table read.
+int save_highscore(const TString& name, int score) {
+    TString path = path_to_write(highscore_file, TUserFolder::data);
+    int failed = 0, rank = 0;
+    if (auto lock = lock_file(path, FILE_LOCK_WAIT_MS, failed)) {
+        THighscoreFile table = read_highscore_file();
+        rank = insert_highscore(table, name, score);
+        if (rank == 0) return 0;
+        failed = write_highscore_file(table, path);
+    }
+    if (failed) {
         std::fprintf(stderr, "zedoria: cannot save %s: %s; the old table stays\n",
-                     native_path(path).c_str(), std::strerror(failed));
+                     native_path(path).c_str(), save_failure_text(failed));
         return 0;
     }
     saved_this_run.push_back({name, score});
     return rank;
-}
-
-void highscore_view(TMenuState& menu) {
-    for (int i = 0; i < 10; ++i)
-        menu_text_line(highscore_table[i][0] + u"   -   " + highscore_table[i][1], i + 3,
-                       highscore_marked[i] ? saved_entry_color : label_color);
-    if (menu_button(u"Zurück", 14, 0)) menu.menu_mode = MENU_MAIN;
 }

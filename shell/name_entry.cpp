@@ -5,7 +5,7 @@
 #include "runtime/input.h"
 #include "scoring/hud.h"
 #include "shell/highscores.h"
-#include "shell/title_menu.h"
+#include "shell/menu_bars.h"
 
 TString entry_name;
 int entry_offered = 0;

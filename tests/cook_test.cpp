@@ -11,7 +11,7 @@
 #include "characters/dish.h"
 #include "runtime/clock.h"
 #include "runtime/numeric.h"
-#include "shell/game.h"
+#include "shell/evening.h"
 #include "tests/evening_fixture.h"
 #include "tests/harness.h"
 

@@ -7,8 +7,9 @@
 #include "runtime/display_sdl.h"
 #include "runtime/graphics.h"
 #include "runtime/upscale.h"
+#include "shell/display.h"
 #include "shell/game.h"
-#include "shell/title_menu.h"
+#include "shell/menu_bars.h"
 #include "tests/harness.h"
 
 namespace {

@@ -23,8 +23,9 @@
 #include "runtime/input.h"
 #include "scoring/ending.h"
 #include "scoring/hud.h"
+#include "shell/evening.h"
 #include "shell/game.h"
-#include "shell/title_menu.h"
+#include "shell/menu_bars.h"
 #include "tests/harness.h"
 
 namespace {

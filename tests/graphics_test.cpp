@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "runtime/draw_context.h"
+#include "runtime/graphics.h"
 #include "runtime/image.h"
 #include "runtime/input.h"
 #include "tests/harness.h"

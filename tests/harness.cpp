@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "shell/evening.h"
+#include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/title_menu.h"
 

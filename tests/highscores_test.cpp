@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/strings.h"
+#include "shell/highscore_view.h"
 #include "shell/highscores.h"
 #include "shell/title_menu.h"
 #include "tests/harness.h"

@@ -9,7 +9,7 @@
 #include "runtime/input.h"
 #include "runtime/text.h"
 #include "scoring/hud.h"
-#include "shell/game.h"
+#include "shell/evening.h"
 #include "tests/harness.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "room/room.h"
 #include "runtime/input.h"
 #include "scoring/hud.h"
-#include "shell/game.h"
+#include "shell/evening.h"
 #include "tests/harness.h"
 
 #include <malloc.h>

@@ -11,10 +11,9 @@
 #include "runtime/text.h"
 #include "scoring/ending.h"
 #include "scoring/hud.h"
-#include "shell/game.h"
-#include "shell/highscores.h"
+#include "shell/evening.h"
+#include "shell/menu_bars.h"
 #include "shell/name_entry.h"
-#include "shell/title_menu.h"
 #include "tests/harness.h"
 
 namespace {

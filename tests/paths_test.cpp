@@ -14,7 +14,6 @@
 #include "shell/game.h"
 #include "shell/highscores.h"
 #include "shell/settings.h"
-#include "shell/title_menu.h"
 #include "tests/harness.h"
 
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/graphics.h"
 #include "runtime/image.h"
 #include "tests/harness.h"
 

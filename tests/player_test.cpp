@@ -18,7 +18,7 @@
 #include "characters/dish.h"
 #include "characters/player.h"
 #include "runtime/input.h"
-#include "shell/game.h"
+#include "shell/evening.h"
 #include "tests/harness.h"
 
 namespace {

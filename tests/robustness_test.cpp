@@ -22,9 +22,10 @@
 #include "runtime/system_fonts.h"
 #include "scoring/ending.h"
 #include "scoring/hud.h"
+#include "shell/display.h"
+#include "shell/evening.h"
 #include "shell/game.h"
-#include "shell/settings.h"
-#include "shell/title_menu.h"
+#include "shell/menu_bars.h"
 #include "tests/harness.h"
 
 namespace fs = std::filesystem;

@@ -16,9 +16,12 @@
 #include "characters/player.h"
 #include "runtime/draw_context.h"
 #include "runtime/renderer.h"
+#include "runtime/text.h"
 #include "scoring/ending.h"
 #include "scoring/hud.h"
+#include "shell/evening.h"
 #include "shell/highscores.h"
+#include "shell/menu_bars.h"
 #include "shell/title_menu.h"
 #include "tests/evening_fixture.h"
 

@@ -12,9 +12,11 @@
 #include "runtime/graphics.h"
 #include "runtime/input.h"
 #include "runtime/safe_save.h"
+#include "shell/display.h"
 #include "shell/game.h"
+#include "shell/menu_bars.h"
 #include "shell/settings.h"
-#include "shell/title_menu.h"
+#include "shell/settings_view.h"
 #include "tests/harness.h"
 
 namespace {

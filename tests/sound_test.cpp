@@ -29,6 +29,7 @@
 #include "characters/player.h"
 #include "characters/sounds.h"
 #include "runtime/input.h"
+#include "shell/evening.h"
 #include "shell/game.h"
 #include "shell/settings.h"
 #include "shell/title_menu.h"

@@ -10,7 +10,7 @@
 #include "runtime/graphics.h"
 #include "runtime/system_fonts.h"
 #include "runtime/text.h"
-#include "shell/game.h"
+#include "shell/display.h"
 #include "tests/harness.h"
 
 namespace {

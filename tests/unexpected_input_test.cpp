@@ -5,6 +5,8 @@
 
 #include <climits>
 
+#include "shell/display.h"
+#include "shell/evening.h"
 #include "shell/settings.h"
 #include "shell/title_menu.h"
 #include "tests/long_evening.h"

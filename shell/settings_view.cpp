@@ -1,0 +1,63 @@
+// settings_view.cpp -- the settings view: the volume bar and its drag, the switch and the buttons.
+#include "shell/settings_view.h"
+
+#include "characters/sounds.h"
+#include "runtime/graphics.h"
+#include "runtime/input.h"
+#include "runtime/numeric.h"
+#include "runtime/text.h"
+#include "shell/menu_bars.h"
+#include "shell/settings.h"
+
+// n + 1 lines from x = 576, red at the left to green at 96; lines past the window's right edge
+// would show nothing, so a huge volume from the file does not cost a line per pixel beyond it.
+static void draw_volume_bar() {
+    int n = min_int(to_int(sound_volume * 96), 799 - 576);
+    for (int i = 0; i <= n; ++i) {
+        set_color(255 - (i * 255) / 96, to_int(float(i * 255) / 96.0f), 0);
+        draw_line(float(576 + i), 97, float(576 + i), 116, 1);
+    }
+    set_color(255, 255, 255);
+    draw_image(volume_image.get(), 576, 96, 0);
+}
+
+// The dragged level is heard at once: the sounds playing change with it, and a tick at the new
+// level marks each tenth the slider passes.
+static void set_dragged_volume(float volume) {
+    bool new_tenth = to_int(volume * 10) != to_int(sound_volume * 10);
+    set_volume(volume);
+    if (new_tenth) play_game_sound(SOUND_MENU_TICK);
+}
+
+// A drag starts whenever the button is held inside the slider and follows the pointer's x,
+// wherever it goes, until the button is up.
+static void drag_volume(TMenuState& menu) {
+    if (mouse_down(1) && mouse_in_rect(576, 97, 96, 20)) menu.slider_dragging = 1;
+    if (mouse_down(1) && menu.slider_dragging == 1)
+        set_dragged_volume(float(max_float(0, min_float((float(mouse_x()) - 576) / 96.0f, 1))));
+    else
+        menu.slider_dragging = 0;
+}
+
+static void draw_switch_state() {
+    set_color(0, 0, 0);
+    draw_text(fullscreen != 0 ? u"An" : u"Aus", 640, float(171 - text_height() / 2));
+    set_color(255, 255, 255);
+}
+
+void settings_view(TMenuState& menu) {
+    menu_button(u"Soundlautstärke:", 3, 1); // a click here only uses up the press
+    draw_volume_bar();
+    drag_volume(menu);
+    if (menu_button(u"Vollbildmodus:", 5, 1)) toggle_fullscreen();
+    draw_switch_state();
+    if (menu_button(u"Übernehmen", 7, 0)) {
+        write_settings();
+        read_settings(0);
+        menu.menu_mode = MENU_MAIN;
+    }
+    if (menu_button(u"Zurück", 9, 0)) {
+        read_settings(-1);
+        menu.menu_mode = MENU_MAIN;
+    }
+}
