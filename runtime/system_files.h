@@ -1,10 +1,12 @@
 // system_files.h -- the file operations whose system calls differ between systems: opening a file
-// by a UTF-8 path, and what a safe save needs to make its data and its rename durable.
+// by a UTF-8 path, what a safe save needs to make its data and its rename durable, and the lock
+// that keeps two saves of one file apart.
 //
 // One implementation per system, chosen by the build: system_files_posix.cpp and
 // system_files_windows.cpp.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -17,3 +19,9 @@ int sync_file(std::FILE* file);
 int replace_file(const std::string& from, const std::string& to);
 // Makes a replacement of `file` durable where the folder's entries are kept apart (best effort).
 void sync_folder_of(const std::string& file);
+// Opens (creating) the lock file at `path`; -1 with errno set when it cannot.
+std::intptr_t open_lock_file(const std::string& path);
+// Takes the lock file's exclusive lock unless another holds it: 0, EWOULDBLOCK while another
+// holds it, else an errno.
+int try_lock_file(std::intptr_t lock);
+void close_lock_file(std::intptr_t lock); // closing lets the lock go

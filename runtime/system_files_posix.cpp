@@ -1,8 +1,9 @@
 // system_files_posix.cpp -- the file operations on POSIX systems: paths are bytes, fsync makes data
-// and folder entries durable, rename replaces.
+// and folder entries durable, rename replaces, flock locks.
 #include "runtime/system_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,4 +28,17 @@ void sync_folder_of(const std::string& file) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+std::intptr_t open_lock_file(const std::string& path) {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
+int try_lock_file(std::intptr_t lock) {
+    if (::flock(int(lock), LOCK_EX | LOCK_NB) == 0) return 0;
+    return errno == EINTR ? EWOULDBLOCK : errno; // a signal in between: simply try again
+}
+
+void close_lock_file(std::intptr_t lock) {
+    ::close(int(lock));
 }

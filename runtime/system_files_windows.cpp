@@ -1,6 +1,7 @@
 // system_files_windows.cpp -- the file operations on Windows: UTF-8 paths become the wide paths
 // that the system's Unicode calls take (the narrow ones read the user's code page), data is
-// flushed to the disk, and one call replaces a file, written through to the disk.
+// flushed to the disk, one call replaces a file, written through to the disk, and LockFileEx
+// locks.
 #include "runtime/system_files.h"
 
 #include <io.h>
@@ -59,3 +60,26 @@ int replace_file(const std::string& from, const std::string& to) {
 
 // The folder's entries are the file system's own metadata, journaled with the replacement.
 void sync_folder_of(const std::string&) {}
+
+std::intptr_t open_lock_file(const std::string& path) {
+    HANDLE file = CreateFileW(wide_text(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return std::intptr_t(file);
+    errno = errno_of(GetLastError());
+    return -1;
+}
+
+int try_lock_file(std::intptr_t lock) {
+    OVERLAPPED first_byte{};
+    if (LockFileEx(HANDLE(lock), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                   &first_byte))
+        return 0;
+    DWORD error = GetLastError();
+    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? EWOULDBLOCK
+                                                                      : errno_of(error);
+}
+
+void close_lock_file(std::intptr_t lock) {
+    CloseHandle(HANDLE(lock));
+}

@@ -1,7 +1,7 @@
 // user_files_windows_test.cpp -- the game's files on Windows: names beyond ASCII reach the disk as
 // the game spells them, an unpacked game keeps its files in its folder, and an installed one (its
 // uninstaller beside it) keeps the user's own settings and highscores in %APPDATA%\Zedoria,
-// replacing them safely on every save.
+// replacing them safely on every save, under a lock that keeps two saves of one file apart.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/file_lock.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "shell/highscores.h"
@@ -96,6 +97,21 @@ TEST(WindowsUserFiles, AnInstalledGameKeepsTheUsersFilesInTheRoamingAppDataFolde
     EXPECT_EQ(read_highscore_file().lines.at(0), u"J\u00f6rg,100000");
     EXPECT_EQ(save_highscore(u"Dora", 100001), 1);
     EXPECT_EQ(read_highscore_file().lines.at(1), u"J\u00f6rg,100000");
+}
+
+// The lock of a save is the system's: a second holder waits its whole wait in vain while the
+// first holds it, and has it at once when the first lets go.
+TEST(WindowsUserFiles, ASavesLockKeepsASecondSaveOfTheFileWaiting) {
+    enter_scratch_folder();
+    int error = -1;
+    auto first = lock_file(u"data\\G\u00e4ste.dat", 0, error);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(error, 0);
+    EXPECT_FALSE(lock_file(u"data/G\u00e4ste.dat", 50, error));
+    EXPECT_STREQ(save_failure_text(error), "another copy of the game is saving it");
+    first.reset();
+    EXPECT_TRUE(lock_file(u"data/G\u00e4ste.dat", 0, error));
+    EXPECT_TRUE(fs::exists(fs::current_path() / L"data" / L"G\u00e4ste.dat.lock"));
 }
 
 } // namespace
