@@ -5,15 +5,18 @@
 source "$(dirname "$0")/common.sh"
 
 # The left and right end of the dark (text) pixels on the paper of the bar of menu row $1, in
-# window pixels: "LEFT RIGHT", or nothing while the bar shows no text.
+# window pixels: "LEFT RIGHT", or nothing while the bar shows no paper (the window not yet drawn)
+# or no text.
 label_span() {
   pixels 128 $((32 * $1 + 6)) 544 16 | awk '{
-    for (i = 1; i <= NF; ++i) # each colour part below 0x60
+    for (i = 1; i <= NF; ++i) {
       if (substr($i, 1, 1) < "6" && substr($i, 3, 1) < "6" && substr($i, 5, 1) < "6") {
-        if (left == "" || i < left) left = i
+        if (left == "" || i < left) left = i # each colour part below 0x60: text
         if (i > right) right = i
       }
-  } END { if (left != "") print left + 127, right + 127 }'
+      if (substr($i, 1, 1) >= "c" && substr($i, 3, 1) >= "c") paper = 1
+    }
+  } END { if (left != "" && paper) print left + 127, right + 127 }'
 }
 
 # Starts the game with the environment given as arguments to env and sets `widths` to the widths
