@@ -1,4 +1,4 @@
-// files.cpp -- text files line by line (Latin-1 bytes, CR LF on writing).
+// files.cpp -- text files line by line (Latin-1 bytes, CR LF on writing), and whole files at once.
 #include "runtime/files.h"
 
 #include <cerrno>
@@ -51,6 +51,27 @@ std::unique_ptr<TFileStream> open_write_file(const TString& path) {
     // A folder that could not be made is why the file could not be: name that reason.
     if (!stream->handle && folder_failed) stream->open_error = folder_failed.value();
     return stream;
+}
+
+std::optional<std::vector<std::uint8_t>> read_whole_file(const TString& path,
+                                                         std::string& failure) {
+    std::FILE* file = open_file(native_path(path), "rb");
+    if (!file) {
+        failure = errno == ENOENT || errno == ENOTDIR ? "no such file" : "cannot be read";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    bool broken = std::ferror(file) != 0;
+    std::fclose(file);
+    if (broken) {
+        failure = "cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 void close_file(TFileStream* stream) {

@@ -177,6 +177,18 @@ std::u32string utf8_to_code_points(const std::string& text) {
     return codes;
 }
 
+TString utf8_to_string(const std::string& text) {
+    TString result;
+    for (char32_t code : utf8_to_code_points(text)) {
+        if (code >= 0x10000) { // a surrogate pair
+            result += char16_t(0xD800 + ((code - 0x10000) >> 10));
+            code = 0xDC00 + ((code - 0x10000) & 0x3FF);
+        }
+        result += char16_t(code);
+    }
+    return result;
+}
+
 std::string native_path(const TString& path) {
     TString slashed = path;
     for (char16_t& c : slashed)

@@ -1,8 +1,9 @@
 # packages.sh -- the Debian packages the game, its tests and its fuzzers need (sourced by play.sh,
-# test.sh and fuzz/run.sh).
+# test.sh and fuzz/run.sh). gettext compiles the translations at build time (msgfmt) and
+# extracts the marked texts for the catalogue check (xgettext).
 GAME_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libgl-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core gettext)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The tests also install the game and build its Debian package: the validators of its desktop
 # entry and metadata, dpkg-shlibdeps for the package's dependencies, and setpriv (util-linux) to
