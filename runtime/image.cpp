@@ -169,7 +169,7 @@ void TImageDeleter::operator()(TImage* image) const {
 std::size_t let_go_of_decoded_pictures() {
     std::size_t bytes = 0;
     for (const TImage* image : live_images())
-        if (!image->source_file.empty())
+        if (!image->source_path.empty())
             for (TPixmap& pixmap : image->pixmaps) {
                 bytes += pixmap.bytes.capacity();
                 std::vector<std::uint8_t>().swap(pixmap.bytes);

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "runtime/image_loading.h"
@@ -59,10 +58,10 @@ struct TImage {
     // at each present (their bytes emptied, the size kept), and reads them from the file again
     // when the renderer needs them (frame_pixels).
     mutable std::vector<TPixmap> pixmaps;
-    // The file of a picture loaded from one, as an absolute native path (empty for pictures made
-    // from pixels, which keep them), and the cells that load_anim_image cut from it (a cell width
-    // of 0: the whole picture).
-    std::string source_file;
+    // The file of a picture loaded from one, as an absolute path (empty for pictures made from
+    // pixels, which keep them), and the cells that load_anim_image cut from it (a cell width of
+    // 0: the whole picture).
+    TString source_path;
     int cell_width = 0, cell_height = 0, first_cell = 0;
     mutable bool unreadable = false; // reading the file again failed (said once)
     // Renderer frames, built on first draw; a frame built at another display generation is stale.

@@ -2,7 +2,6 @@
 // animation cells of load_anim_image, and the pixels of a loaded picture read from its file again.
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/files.h"
 #include "runtime/image.h"
 
 // What went wrong with a picture, for the one line on standard error.
@@ -18,29 +18,9 @@ struct TLoadFailure {
 };
 
 // Names the file as it was opened (slashes, UTF-8).
-static void report_failure(const std::string& file, const std::string& reason) {
-    std::fprintf(stderr, "zedoria: cannot load %s: %s\n", file.c_str(), reason.c_str());
-}
-
-static std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
-                                                                TLoadFailure& failure) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        failure.reason = errno == ENOENT || errno == ENOTDIR ? "no such file" : "cannot be read";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    bool broken = std::ferror(file) != 0;
-    std::fclose(file);
-    if (broken) {
-        failure.reason = "cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
+static void report_failure(const TString& path, const std::string& reason) {
+    std::fprintf(stderr, "zedoria: cannot load %s: %s\n", native_path(path).c_str(),
+                 reason.c_str());
 }
 
 // libpng reads from the bytes in memory; running past their end is a libpng error.
@@ -140,21 +120,21 @@ static std::optional<TPixmap> decode_png(const std::vector<std::uint8_t>& bytes,
     return pixmap;
 }
 
-// The picture in `file` (a native path), or nothing with the reason.
-static std::optional<TPixmap> load_picture(const std::string& file, TLoadFailure& failure) {
-    auto bytes = read_whole_file(file, failure);
+// The picture at `path` (path rules of the game's files), or nothing with the reason.
+static std::optional<TPixmap> load_picture(const TString& path, TLoadFailure& failure) {
+    auto bytes = read_whole_file(path, failure.reason);
     if (!bytes) return std::nullopt;
     return decode_png(*bytes, failure);
 }
 
-// The frames of the picture in `file` as the loaders cut them: the `whole` picture, or
+// The frames of the picture at `path` as the loaders cut them: the `whole` picture, or
 // `cell_count` cells of cell_width x cell_height from `first_cell` on, left to right, then top to
 // bottom. Nothing, with the reason, when the file cannot be read or has too few cells.
-static std::optional<std::vector<TPixmap>> cut_frames(const std::string& file, bool whole,
+static std::optional<std::vector<TPixmap>> cut_frames(const TString& path, bool whole,
                                                       int cell_width, int cell_height,
                                                       int first_cell, int cell_count,
                                                       TLoadFailure& failure) {
-    std::optional<TPixmap> picture = load_picture(file, failure);
+    std::optional<TPixmap> picture = load_picture(path, failure);
     if (!picture) return std::nullopt;
     std::vector<TPixmap> frames;
     if (whole) {
@@ -182,17 +162,16 @@ static std::optional<std::vector<TPixmap>> cut_frames(const std::string& file, b
 // remembers where they came from: the file as found now, whatever the working folder is later.
 static TImagePtr load_frames(const TString& path, bool whole, int cell_width, int cell_height,
                              int first_cell, int cell_count, int flags) {
-    std::string file = native_path(path);
     TLoadFailure failure;
-    auto frames = cut_frames(file, whole, cell_width, cell_height, first_cell, cell_count, failure);
+    auto frames = cut_frames(path, whole, cell_width, cell_height, first_cell, cell_count, failure);
     if (!frames) {
-        report_failure(file, failure.reason);
+        report_failure(path, failure.reason);
         return nullptr;
     }
     TImagePtr image = create_image_from_pixmaps(std::move(*frames), flags);
     if (!image) return nullptr;
     std::error_code unknown; // where the working folder has no name, the pixels are kept
-    image->source_file = std::filesystem::absolute(file, unknown).string();
+    image->source_path = std::filesystem::absolute(file_system_path(path), unknown).u16string();
     image->cell_width = whole ? 0 : cell_width;
     image->cell_height = cell_height;
     image->first_cell = first_cell;
@@ -213,14 +192,14 @@ TImagePtr load_anim_image(const TString& path, int cell_width, int cell_height, 
 static bool read_pixels_again(const TImage& image) {
     TLoadFailure failure;
     int count = int(image.pixmaps.size());
-    auto frames = cut_frames(image.source_file, image.cell_width == 0, image.cell_width,
+    auto frames = cut_frames(image.source_path, image.cell_width == 0, image.cell_width,
                              image.cell_height, image.first_cell, count, failure);
     if (frames && ((*frames)[0].width != image.width || (*frames)[0].height != image.height)) {
         failure.reason = "changed since it was loaded";
         frames.reset();
     }
     if (!frames) {
-        report_failure(image.source_file, failure.reason);
+        report_failure(image.source_path, failure.reason);
         return false;
     }
     mask_frames(*frames, image);
@@ -230,7 +209,7 @@ static bool read_pixels_again(const TImage& image) {
 
 const TPixmap& frame_pixels(const TImage& image, int frame) {
     TPixmap& pixels = image.pixmaps[size_t(frame)];
-    if (!pixels.bytes.empty() || image.source_file.empty()) return pixels;
+    if (!pixels.bytes.empty() || image.source_path.empty()) return pixels;
     if (!image.unreadable && read_pixels_again(image)) return image.pixmaps[size_t(frame)];
     image.unreadable = true;
     pixels = make_pixmap(image.width, image.height, TPixelFormat::rgba);

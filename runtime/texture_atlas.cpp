@@ -22,7 +22,7 @@
 // magnification filter for each batch drawn from it.
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
-#include <GL/glext.h>
+#include <GL/glext.h> // OpenGL 1.2 names, which Windows' gl.h (OpenGL 1.1) lacks
 
 #include <algorithm>
 #include <cstring>

@@ -16,6 +16,8 @@
 #include "shell/display.h"
 #include "shell/evening.h"
 #include "shell/frame.h"
+#include "shell/game_config.h"
+#include "shell/language_choice.h"
 #include "shell/settings.h"
 #include "shell/title_menu.h"
 
@@ -26,6 +28,8 @@ void start_game() {
     // time reads the clock.
     set_first_arrival_time();
     seed_rand(millisecs());
+    read_game_config();
+    choose_start_language();
     read_settings(-1); // a saved full-screen choice opens the game full screen
     open_game_display(fullscreen);
     start_frame_timer();
