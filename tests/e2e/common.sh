@@ -82,7 +82,16 @@ expect_exit() {
   [ "$status" -eq "$want" ] || { echo "exit status $status, expected $want"; exit 1; }
 }
 
-key() { xdotool key --window "$window" "$@"; sleep 0.3; }
+# A key to the game's window, pressed and released. A press that ends the program (Escape) may
+# close the window before the release is sent to it: xdotool then fails on the gone window (no
+# fault of the game; what the key did is checked by each test), and where it pressed the key on
+# the X server's keyboard (the window had the focus), the key is released there as well, so that
+# the next window does not find it held.
+key() {
+  xdotool key --window "$window" "$@" 2>/dev/null || true
+  xdotool keyup "$@" 2>/dev/null || true
+  sleep 0.3
+}
 # One pixel of the game's window as RRGGBB; a rectangle X Y W H, one row a line.
 pixel() { "$grab_window" "$window" "$1" "$2"; }
 pixels() { "$grab_window" "$window" "$@"; }
