@@ -10,12 +10,16 @@
 #include "runtime/clock.h"
 #include "runtime/data_table.h"
 #include "runtime/graphics.h"
+#include "runtime/input.h"
+#include "runtime/paths.h"
 #include "runtime/random.h"
 #include "scoring/ending.h"
 #include "scoring/hud.h"
 #include "shell/display.h"
 #include "shell/evening.h"
 #include "shell/frame.h"
+#include "shell/game_config.h"
+#include "shell/key_bindings.h"
 #include "shell/settings.h"
 #include "shell/title_menu.h"
 
@@ -27,7 +31,10 @@ void start_game() {
     set_first_arrival_time();
     seed_rand(millisecs());
     read_settings(-1); // a saved full-screen choice opens the game full screen
+    read_game_config();
+    read_key_bindings();
     open_game_display(fullscreen);
+    start_pads(path_to_read(u"data/gamecontrollerdb.txt", TUserFolder::config));
     start_frame_timer();
     set_auto_mid_handle(1);
     set_mask_color(255, 0, 255);

@@ -1,4 +1,5 @@
-// settings_view.cpp -- the settings view: the volume bar and its drag, the switch and the buttons.
+// settings_view.cpp -- the settings view: the volume bar with its drag and its steps, the switch
+// and the buttons.
 #include "shell/settings_view.h"
 
 #include "characters/sounds.h"
@@ -6,8 +7,14 @@
 #include "runtime/input.h"
 #include "runtime/numeric.h"
 #include "runtime/text.h"
+#include "shell/control_texts.h"
+#include "shell/controls_view.h"
 #include "shell/menu_bars.h"
+#include "shell/menu_focus.h"
 #include "shell/settings.h"
+
+static constexpr int VOLUME_ROW = 3;
+static constexpr int CONTROLS_ROW = 13; // below the rows of the settings themselves
 
 // n + 1 lines from x = 576, red at the left to green at 96; lines past the window's right edge
 // would show nothing, so a huge volume from the file does not cost a line per pixel beyond it.
@@ -39,6 +46,12 @@ static void drag_volume(TMenuState& menu) {
         menu.slider_dragging = 0;
 }
 
+// Left and Right on the highlighted volume bar move the volume by a twentieth, heard at once.
+static void step_volume() {
+    if (int steps = focus_steps(VOLUME_ROW))
+        set_dragged_volume(float(max_float(0, min_float(sound_volume + 0.05f * float(steps), 1))));
+}
+
 static void draw_switch_state() {
     set_color(0, 0, 0);
     draw_text(fullscreen != 0 ? u"An" : u"Aus", 640, float(171 - text_height() / 2));
@@ -46,7 +59,8 @@ static void draw_switch_state() {
 }
 
 void settings_view(TMenuState& menu) {
-    menu_button(u"Soundlautstärke:", 3, 1); // a click here only uses up the press
+    menu_button(u"Soundlautstärke:", VOLUME_ROW, 1); // a click here only uses up the press
+    step_volume();
     draw_volume_bar();
     drag_volume(menu);
     if (menu_button(u"Vollbildmodus:", 5, 1)) toggle_fullscreen();
@@ -56,8 +70,9 @@ void settings_view(TMenuState& menu) {
         read_settings(0);
         menu.menu_mode = MENU_MAIN;
     }
-    if (menu_button(u"Zurück", 9, 0)) {
+    if (menu_button(u"Zurück", 9, 0) || focus_back()) {
         read_settings(-1);
         menu.menu_mode = MENU_MAIN;
     }
+    if (menu_button(control_text(TEXT_CONTROLS), CONTROLS_ROW, 0)) open_controls_view(menu);
 }
