@@ -1,9 +1,5 @@
-// file_lock.cpp -- flock on a lock file beside the saved file, retried for a bounded wait.
+// file_lock.cpp -- the lock file beside the saved file, its lock tried again for a bounded wait.
 #include "runtime/file_lock.h"
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -11,34 +7,29 @@
 #include <filesystem>
 #include <thread>
 
+#include "runtime/files.h"
+#include "runtime/system_files.h"
+
 TFileLock::~TFileLock() {
-    if (descriptor >= 0) ::close(descriptor); // closing lets the lock go
+    if (handle != -1) close_lock_file(handle);
 }
 
 std::unique_ptr<TFileLock> lock_file(const TString& path, int wait_ms, int& error) {
-    std::string lock_path = native_path(path + u".lock");
+    TString lock_path = path + u".lock";
     std::error_code folder_failed;
-    std::filesystem::create_directories(std::filesystem::path(lock_path).parent_path(),
-                                        folder_failed);
+    std::filesystem::create_directories(file_system_path(lock_path).parent_path(), folder_failed);
     auto lock = std::make_unique<TFileLock>();
-    lock->descriptor = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock->descriptor < 0) { // a folder that could not be made is why: name that reason
+    lock->handle = open_lock_file(native_path(lock_path));
+    if (lock->handle == -1) { // a folder that could not be made is why: name that reason
         error = folder_failed ? folder_failed.value() : errno;
         return nullptr;
     }
     auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
-    while (::flock(lock->descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            error = errno;
-            return nullptr;
-        }
-        if (std::chrono::steady_clock::now() >= give_up) {
-            error = EWOULDBLOCK;
-            return nullptr;
-        }
+    while ((error = try_lock_file(lock->handle)) != 0) {
+        if (error != EWOULDBLOCK) return nullptr;
+        if (std::chrono::steady_clock::now() >= give_up) return nullptr;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    error = 0;
     return lock;
 }
 

@@ -6,13 +6,14 @@
 // ".lock", never removed); the system lets it go when the holder closes it or dies.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "runtime/strings.h"
 
 struct TFileLock {
-    int descriptor = -1; // the open lock file while the lock is held
-    ~TFileLock();        // lets the lock go
+    std::intptr_t handle = -1; // the open lock file while the lock is held
+    ~TFileLock();              // lets the lock go
 };
 
 constexpr int FILE_LOCK_WAIT_MS = 1000; // how long a save waits for another copy's save

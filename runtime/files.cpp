@@ -1,9 +1,11 @@
-// files.cpp -- text files line by line (Latin-1 bytes, CR LF on writing).
+// files.cpp -- text files line by line (Latin-1 bytes, CR LF on writing), and whole files at once.
 #include "runtime/files.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include "runtime/system_files.h"
 
 namespace fs = std::filesystem;
 
@@ -12,7 +14,7 @@ namespace {
 // Opens path in mode; a stream whose handle stays null (open_error set) when that fails.
 std::unique_ptr<TFileStream> open_stream(const TString& path, const char* mode) {
     auto stream = std::make_unique<TFileStream>();
-    stream->handle = std::fopen(native_path(path).c_str(), mode);
+    stream->handle = open_file(native_path(path), mode);
     if (!stream->handle) {
         stream->open_error = errno ? errno : ENOENT;
         return stream;
@@ -26,6 +28,13 @@ std::unique_ptr<TFileStream> open_stream(const TString& path, const char* mode) 
 
 } // namespace
 
+std::filesystem::path file_system_path(const TString& path) {
+    TString slashed = path;
+    for (char16_t& c : slashed)
+        if (c == u'\\') c = u'/';
+    return fs::path(slashed);
+}
+
 TFileStream::~TFileStream() {
     close_file(this);
 }
@@ -35,13 +44,34 @@ std::unique_ptr<TFileStream> open_read_file(const TString& path) {
 }
 
 std::unique_ptr<TFileStream> open_write_file(const TString& path) {
-    fs::path folder = fs::path(native_path(path)).parent_path();
+    fs::path folder = file_system_path(path).parent_path();
     std::error_code folder_failed;
     if (!folder.empty()) fs::create_directories(folder, folder_failed);
     auto stream = open_stream(path, "wb");
     // A folder that could not be made is why the file could not be: name that reason.
     if (!stream->handle && folder_failed) stream->open_error = folder_failed.value();
     return stream;
+}
+
+std::optional<std::vector<std::uint8_t>> read_whole_file(const TString& path,
+                                                         std::string& failure) {
+    std::FILE* file = open_file(native_path(path), "rb");
+    if (!file) {
+        failure = errno == ENOENT || errno == ENOTDIR ? "no such file" : "cannot be read";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    bool broken = std::ferror(file) != 0;
+    std::fclose(file);
+    if (broken) {
+        failure = "cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 void close_file(TFileStream* stream) {

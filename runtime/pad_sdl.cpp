@@ -11,6 +11,7 @@
 #include "runtime/events.h"
 #include "runtime/input.h"
 #include "runtime/platform.h"
+#include "runtime/system_files.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void move_stick(TPad& pad, int axis, int value) {
 // The mappings of a gamecontrollerdb.txt for pads SDL does not know; a missing file is the
 // normal case and says nothing.
 void add_mappings(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = open_file(path, "rb");
     if (!file) {
         if (errno != ENOENT)
             std::fprintf(stderr, "zedoria: cannot read %s: %s\n", path, std::strerror(errno));

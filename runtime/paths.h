@@ -3,22 +3,25 @@
 //
 // main() calls enter_program_folder first: the game folder becomes the working folder, so that
 // "gfx/..." and "data/..." resolve in it. Run from the build folder, the game folder is the
-// program's own folder and the game reads and writes its files there, as it always did. Installed
-// (bin/zedoria with share/zedoria/ beside bin/), or wherever its data folder is not writable, the
-// files it writes are the user's own: the shell asks here for the path to read and the path to
-// write each of them, and reads the shipped file until the user's own copy exists.
+// program's own folder and the game reads and writes its files there, as it always did (so does an
+// unpacked Windows zip). Installed (bin/zedoria with share/zedoria/ beside bin/ on Linux, by the
+// installer on Windows), or wherever its data folder is not writable, the files it writes are the
+// user's own: the shell asks here for the path to read and the path to write each of them, and
+// reads the shipped file until the user's own copy exists.
 #pragma once
 
 #include "runtime/strings.h"
 
-// The user's folders for the game's own files (the XDG base directories, each with "zedoria").
+// The user's folders for the game's own files (on Linux the XDG base directories, each with
+// "zedoria"; on Windows both are %APPDATA%\Zedoria).
 enum class TUserFolder {
     config, // $XDG_CONFIG_HOME/zedoria, else ~/.config/zedoria: the settings
     data,   // $XDG_DATA_HOME/zedoria, else ~/.local/share/zedoria: kept results (the highscores)
 };
 
-// Makes the game folder the working folder: the program's own folder when it holds gfx/ (the
-// build folder), else the installed share/zedoria/ beside the program's bin/ folder.
+// Makes the game folder the working folder: on Linux the program's own folder when it holds gfx/
+// (the build folder), else the installed share/zedoria/ beside the program's bin/ folder; on
+// Windows the program's own folder.
 void enter_program_folder();
 // The file to read `path` (relative to the game folder, e.g. "data/highscore.dat") from: `path`
 // itself where the game keeps its files in the game folder; else the user's copy in `folder`

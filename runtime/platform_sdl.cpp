@@ -1,13 +1,11 @@
-// platform_sdl.cpp -- the program's platform: the real clock, SDL's events and an SDL timer.
+// platform_sdl.cpp -- the program's platform: SDL's events, an SDL timer and sleeping. Starting
+// SDL's video and the machine's clock differ between systems: platform_sdl_linux.cpp and
+// platform_sdl_windows.cpp, chosen by the build.
 #include <SDL2/SDL.h>
-
-#include <time.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 #include <thread>
 
 #include "runtime/display_sdl.h"
@@ -27,62 +25,12 @@ static void ensure_sdl() {
     sdl_ready = true;
 }
 
-// SDL's drivers that show a window on a desktop, with the variable that names their display.
-// Its other drivers show nothing (offscreen, dummy) or take over a console; the program never
-// runs on unseen.
-static const struct {
-    const char* driver;
-    const char* variable;
-} desktop_drivers[] = {
-    {"x11", "DISPLAY"},
-    {"wayland", "WAYLAND_DISPLAY"},
-};
-
-// Why no desktop driver started: the display variables unset, or those set not answering.
-static std::string no_display_reason() {
-    std::string set;
-    for (const auto& d : desktop_drivers)
-        if (const char* value = std::getenv(d.variable); value && *value)
-            set += (set.empty() ? "" : " or ") + std::string(d.variable) + "=" + value;
-    return set.empty() ? "DISPLAY and WAYLAND_DISPLAY are unset" : "cannot connect to " + set;
-}
-
-// Tries the desktop drivers in SDL's own order, each only where its display is named (and over
-// an SDL_VIDEODRIVER of the environment, which could name an invisible one).
-static bool start_desktop_video() {
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
-        for (const auto& d : desktop_drivers) {
-            const char* value = std::getenv(d.variable);
-            if (std::strcmp(SDL_GetVideoDriver(i), d.driver) != 0 || !value || !*value) continue;
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, d.driver, SDL_HINT_OVERRIDE);
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-        }
-    return false;
-}
-
-// A game without a screen can neither be played nor left: it says why and ends at once.
-bool display_start_video() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) || start_desktop_video()) return true;
-    std::fprintf(stderr, "zedoria: cannot open a window: no graphical display found (%s)\n",
-                 no_display_reason().c_str());
-    platform_exit(1);
-}
-
 bool display_usable_area(int* width, int* height) {
     SDL_Rect area;
     if (SDL_GetDisplayUsableBounds(0, &area) != 0) return false;
     *width = area.w;
     *height = area.h;
     return true;
-}
-
-// The machine's own millisecond counter since it started (suspended time included), so that the
-// clock seeds the generator differently in every run. Wraps as a 32-bit int, as the game's
-// due-time comparisons expect.
-int platform_millisecs() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return int(uint32_t(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u));
 }
 
 void platform_sleep(int ms) {

@@ -2,13 +2,13 @@
 // animation cells of load_anim_image.
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "runtime/files.h"
 #include "runtime/image.h"
 
 // What went wrong with a picture, for the one line on standard error.
@@ -20,27 +20,6 @@ struct TLoadFailure {
 static void report_failure(const TString& path, const std::string& reason) {
     std::fprintf(stderr, "zedoria: cannot load %s: %s\n", native_path(path).c_str(),
                  reason.c_str());
-}
-
-static std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
-                                                                TLoadFailure& failure) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        failure.reason = errno == ENOENT || errno == ENOTDIR ? "no such file" : "cannot be read";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    bool broken = std::ferror(file) != 0;
-    std::fclose(file);
-    if (broken) {
-        failure.reason = "cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // libpng reads from the bytes in memory; running past their end is a libpng error.
@@ -142,7 +121,7 @@ static std::optional<TPixmap> decode_png(const std::vector<std::uint8_t>& bytes,
 
 // The picture at `path` (path rules of the game's files), or nothing with the reason.
 static std::optional<TPixmap> load_picture(const TString& path, TLoadFailure& failure) {
-    auto bytes = read_whole_file(native_path(path), failure);
+    auto bytes = read_whole_file(path, failure.reason);
     if (!bytes) return std::nullopt;
     return decode_png(*bytes, failure);
 }

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "runtime/system_files.h"
+
 struct TSound {
     Mix_Chunk* chunk = nullptr; // the samples, converted to the device's format at load
     int max_copies = 1;         // copies that may play at once
@@ -88,7 +90,7 @@ static void report_failure(const TString& path, const std::string& reason) {
 
 TSoundPtr load_sound(const TString& path, int max_copies) {
     if (device_state != 1) return nullptr;
-    std::FILE* file = std::fopen(native_path(path).c_str(), "rb");
+    std::FILE* file = open_file(native_path(path), "rb");
     if (!file) {
         report_failure(path,
                        errno == ENOENT || errno == ENOTDIR ? "no such file" : "cannot be read");

@@ -3,16 +3,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <locale.h>
+
+#include "runtime/neutral_numbers.h"
 
 namespace {
-
-// The neutral locale, so that "." is the decimal separator whatever the system's locale says.
-locale_t c_locale() {
-    static locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return locale;
-}
 
 bool is_space(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r'); // tab, LF, vertical tab, form feed, CR
@@ -70,11 +64,7 @@ TString int_to_string(int value) {
 }
 
 TString float_to_string(float value) {
-    char buffer[64];
-    locale_t previous = uselocale(c_locale());
-    std::snprintf(buffer, sizeof buffer, "%#.9g", double(value));
-    uselocale(previous);
-    return ascii_to_string(buffer);
+    return ascii_to_string(format_neutral("%#.9g", double(value)).c_str());
 }
 
 int string_to_int(const TString& text) {
@@ -95,7 +85,7 @@ int string_to_int(const TString& text) {
 }
 
 float string_to_float(const TString& text) {
-    return float(strtod_l(string_to_latin1(text).c_str(), nullptr, c_locale()));
+    return float(parse_neutral(string_to_latin1(text).c_str()));
 }
 
 TString mid_string(const TString& text, int start, int count) {
@@ -185,6 +175,18 @@ std::u32string utf8_to_code_points(const std::string& text) {
         i += size_t(length ? length : 1);
     }
     return codes;
+}
+
+TString utf8_to_string(const std::string& text) {
+    TString result;
+    for (char32_t code : utf8_to_code_points(text)) {
+        if (code >= 0x10000) { // a surrogate pair
+            result += char16_t(0xD800 + ((code - 0x10000) >> 10));
+            code = 0xDC00 + ((code - 0x10000) & 0x3FF);
+        }
+        result += char16_t(code);
+    }
+    return result;
 }
 
 std::string native_path(const TString& path) {

@@ -22,4 +22,5 @@ TString latin1_to_string(const std::string& bytes); // one byte per character
 std::string string_to_latin1(const TString& text);  // the low byte of each character
 std::string string_to_utf8(const TString& text);    // for file system paths and messages
 std::u32string utf8_to_code_points(const std::string& text); // typed text; bad bytes U+FFFD
-std::string native_path(const TString& path);                // backslashes to "/", then UTF-8
+TString utf8_to_string(const std::string& text); // UTF-8 to UTF-16 units; bad bytes U+FFFD
+std::string native_path(const TString& path);    // backslashes to "/", then UTF-8

@@ -16,6 +16,7 @@
 // pictures are a few kilobytes. The quad batch sets a page's magnification filter for each batch
 // drawn from it.
 #include <GL/gl.h>
+#include <GL/glext.h> // OpenGL 1.2 names, which Windows' gl.h (OpenGL 1.1) lacks
 
 #include <algorithm>
 #include <cstring>

@@ -3,6 +3,7 @@
 #include "runtime/upscale.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h> // OpenGL 1.2 names, which Windows' gl.h (OpenGL 1.1) lacks
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 
 #include "characters/disciple.h"
 #include "runtime/clock.h"
+#include "runtime/language.h"
 #include "runtime/text.h"
 
 TImagePtr barometer_images[3];
@@ -16,15 +17,15 @@ constexpr int CAPTION_Y = 33; // the captions are centred on this line
 
 // A gauge on the wall: the percentage it shows, its caption, and where its parts stand.
 struct TGauge {
-    const int* value;        // 0 to 100, kept by the guests
-    const char16_t* caption; // followed by the value and "%"
-    int bar_x;               // left end of the bar; the frame stands one pixel further left
-    int caption_x;           // the caption is centred on (caption_x, CAPTION_Y)
+    const int* value; // 0 to 100, kept by the guests
+    TText caption;    // followed by the value and "%"
+    int bar_x;        // left end of the bar; the frame stands one pixel further left
+    int caption_x;    // the caption is centred on (caption_x, CAPTION_Y)
 };
 
 const TGauge gauges[] = {
-    {&average_contentment, u"Zufrieden: ", 651, 700},
-    {&served_percent, u"Versorgt: ", 491, 540},
+    {&average_contentment, _(u"Zufrieden: "), 651, 700},
+    {&served_percent, _(u"Versorgt: "), 491, 540},
 };
 
 // One point per second: the first draw adds one at once, further draws in that second nothing.
@@ -65,8 +66,8 @@ void THud::load() {
 void THud::draw() {
     add_point();
     for (const TGauge& gauge : gauges) draw_gauge(gauge);
-    draw_text_centred(concat(u"Besucher: ", int_to_string(visitor_count)), 100, CAPTION_Y, 1, 1);
-    draw_text_centred(concat(u"Punkte: ", int_to_string(score)), 260, CAPTION_Y, 1, 1);
+    draw_text_centred(concat(_(u"Besucher: "), int_to_string(visitor_count)), 100, CAPTION_Y, 1, 1);
+    draw_text_centred(concat(_(u"Punkte: "), int_to_string(score)), 260, CAPTION_Y, 1, 1);
     set_color(255, 255, 255);
 }
 

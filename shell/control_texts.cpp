@@ -1,101 +1,104 @@
 // control_texts.cpp -- the texts about the controls, and the lines made of them and of the keys
-// bound now. "%1" in a text stands for the keys it names.
+// bound now, in the language in force. "%1" in a text stands for the keys it names.
 #include "shell/control_texts.h"
 
 #include "runtime/input.h"
 #include "runtime/key_names.h"
+#include "runtime/language.h"
 #include "runtime/text.h"
 #include "shell/menu_bars.h"
 
 namespace {
 
-const char16_t* const control_texts[TEXT_COUNT] = {
-    u"Anleitung",   u"Steuerung", u"Standard",    u"Taste drücken",
-    u"keine Taste", u" oder ",    u"Pfeiltasten",
+const TText control_texts[TEXT_COUNT] = {
+    _(u"Taste drücken"),
+    _(u"keine Taste"),
+    // TRANSLATORS: between two keys, with a blank on either side
+    _(u" oder "),
+    // TRANSLATORS: the four arrow keys, each walking its own way
+    _(u"Pfeiltasten"),
 };
 
-const char16_t* const action_labels[ACTION_COUNT] = {
-    u"Nach links gehen", u"Nach oben gehen",      u"Nach rechts gehen",
-    u"Nach unten gehen", u"Nehmen und servieren", u"Zum Menü",
+const TText action_labels[ACTION_COUNT] = {
+    _(u"Nach links gehen"), _(u"Nach oben gehen"),      _(u"Nach rechts gehen"),
+    _(u"Nach unten gehen"), _(u"Nehmen und servieren"), _(u"Zum Menü"),
 };
 
 // The names the game shows for keys whose name in the settings file is not what the keyboard
-// says; every other key is shown by that name.
+// says; every other key is shown by that name. The keypad's and the punctuation's are the same
+// in every language.
 struct TKeyLabel {
     int code;
-    const char16_t* label;
+    TText label;
 };
 const TKeyLabel key_labels[] = {
-    {KEY_BACKSPACE, u"Rücktaste"},
-    {KEY_ENTER, u"Eingabe"},
-    {KEY_ESCAPE, u"Esc"},
-    {KEY_SPACE, u"Leertaste"},
-    {KEY_LEFT, u"Pfeil links"},
-    {KEY_UP, u"Pfeil hoch"},
-    {KEY_RIGHT, u"Pfeil rechts"},
-    {KEY_DOWN, u"Pfeil runter"},
-    {20, u"Feststell"},
-    {33, u"Bild auf"},
-    {34, u"Bild ab"},
-    {35, u"Ende"},
-    {36, u"Pos1"},
-    {44, u"Druck"},
-    {45, u"Einfg"},
-    {46, u"Entf"},
-    {106, u"Num *"},
-    {107, u"Num +"},
-    {109, u"Num -"},
-    {110, u"Num ,"},
-    {111, u"Num /"},
-    {144, u"Num"},
-    {145, u"Rollen"},
-    {160, u"Shift links"},
-    {161, u"Shift rechts"},
-    {162, u"Strg links"},
-    {163, u"Strg rechts"},
-    {164, u"Alt"},
-    {165, u"Alt Gr"},
-    {186, u";"},
-    {187, u"="},
-    {188, u","},
-    {189, u"-"},
-    {190, u"."},
-    {191, u"/"},
-    {192, u"`"},
-    {219, u"["},
-    {220, u"\\"},
-    {221, u"]"},
-    {222, u"'"},
+    {KEY_BACKSPACE, _(u"Rücktaste")},
+    {KEY_ENTER, _(u"Eingabe")},
+    // TRANSLATORS: the Escape key
+    {KEY_ESCAPE, _(u"Esc")},
+    {KEY_SPACE, _(u"Leertaste")},
+    {KEY_LEFT, _(u"Pfeil links")},
+    {KEY_UP, _(u"Pfeil hoch")},
+    {KEY_RIGHT, _(u"Pfeil rechts")},
+    {KEY_DOWN, _(u"Pfeil runter")},
+    {20, _(u"Feststell")},
+    {33, _(u"Bild auf")},
+    {34, _(u"Bild ab")},
+    {35, _(u"Ende")},
+    {36, _(u"Pos1")},
+    {44, _(u"Druck")},
+    {45, _(u"Einfg")},
+    {46, _(u"Entf")},
+    // TRANSLATORS: the Num Lock key
+    {144, _(u"Num")},
+    {145, _(u"Rollen")},
+    {160, _(u"Shift links")},
+    {161, _(u"Shift rechts")},
+    {162, _(u"Strg links")},
+    {163, _(u"Strg rechts")},
 };
-const char16_t* const keypad_label = u"Num %1"; // the keypad's digits
+const struct {
+    int code;
+    const char16_t* label;
+} key_symbols[] = {
+    {106, u"Num *"}, {107, u"Num +"},  {109, u"Num -"}, {110, u"Num ,"}, {111, u"Num /"},
+    {164, u"Alt"},   {165, u"Alt Gr"}, {186, u";"},     {187, u"="},     {188, u","},
+    {189, u"-"},     {190, u"."},      {191, u"/"},     {192, u"`"},     {219, u"["},
+    {220, u"\\"},    {221, u"]"},      {222, u"'"},
+};
+const char16_t* const keypad_digit = u"Num "; // before the digit
 
 // What the evening is about, then a line per action, then the pad and the menus.
-const char16_t* const help_intro[] = {
-    u"Ein Abend im Speisesaal: Die Gäste kommen und warten auf Essen.",
-    u"Nimm die Teller vom Tresen und serviere sie über den Tisch,",
-    u"bevor die Zufriedenheit der Gäste aufgebraucht ist.",
-    u"Jede Sekunde des Abends zählt einen Punkt.",
+const TText help_intro[] = {
+    _(u"Ein Abend im Speisesaal: Die Gäste kommen und warten auf Essen."),
+    _(u"Nimm die Teller vom Tresen und serviere sie über den Tisch,"),
+    _(u"bevor die Zufriedenheit der Gäste aufgebraucht ist."),
+    _(u"Jede Sekunde des Abends zählt einen Punkt."),
 };
-const char16_t* const help_pad_and_menus[] = {
-    u"Gamepad: Steuerkreuz oder linker Stick zum Gehen,",
-    u"A zum Nehmen und Servieren, Start oder B zum Menü.",
-    u"Menüs: Pfeiltasten, Eingabe und Esc; F1 Anleitung, F11 Vollbild",
+const TText help_pad_and_menus[] = {
+    _(u"Gamepad: Steuerkreuz oder linker Stick zum Gehen,"),
+    _(u"A zum Nehmen und Servieren, Start oder B zum Menü."),
+    _(u"Menüs: Pfeiltasten, Eingabe und Esc; F1 Anleitung, F11 Vollbild"),
 };
 constexpr int HELP_FIRST_ROW = 2;   // the intro's first row
 constexpr int HELP_ACTIONS_ROW = 7; // the first action's row, after a free row
 
 // The hint: walking, taking and serving, and the way to the menu, each with its keys and the pad.
-const char16_t* const hint_lines[] = {
-    u"Gehen: %1 (Gamepad: Steuerkreuz, Stick)",
-    u"Nehmen und servieren: %1 (Gamepad: A)",
-    u"Zum Menü: %1 (Gamepad: Start oder B)",
+const TText hint_lines[] = {
+    // TRANSLATORS: %1 is the keys that walk, such as "Pfeiltasten oder W A S D"
+    _(u"Gehen: %1 (Gamepad: Steuerkreuz, Stick)"),
+    // TRANSLATORS: %1 is the keys that take and serve, such as "Leertaste oder E"
+    _(u"Nehmen und servieren: %1 (Gamepad: A)"),
+    // TRANSLATORS: %1 is the keys that lead to the menu, such as "Esc"
+    _(u"Zum Menü: %1 (Gamepad: Start oder B)"),
 };
 constexpr int HINT_FIRST_ROW = 6; // over the floor inside the table, above the host's start
 
-const char16_t* const closing_line = u"Zurück ins Menü: %1 oder B am Gamepad";
+// TRANSLATORS: %1 is the keys that lead to the menu, such as "Esc"
+const TText closing_line = _(u"Zurück ins Menü: %1 oder B am Gamepad");
 constexpr int CLOSING_ROW = 17; // below the name's bar, hiding no figure
 
-TString with_keys(const char16_t* text, const TString& keys) {
+TString with_keys(const TString& text, const TString& keys) {
     TString line = text;
     size_t at = line.find(u"%1");
     return at == TString::npos ? line : line.replace(at, 2, keys);
@@ -119,8 +122,10 @@ TString action_label(TAction action) {
 
 TString key_label(int code) {
     if (code == 0) return control_text(TEXT_NO_KEY);
-    if (code >= 96 && code <= 105) return with_keys(keypad_label, int_to_string(code - 96));
+    if (code >= 96 && code <= 105) return keypad_digit + int_to_string(code - 96);
     for (const TKeyLabel& key : key_labels)
+        if (key.code == code) return key.label;
+    for (const auto& key : key_symbols)
         if (key.code == code) return key.label;
     return key_name(code);
 }
@@ -160,11 +165,11 @@ TString walk_keys_text() {
 std::vector<TTextRow> help_rows() {
     std::vector<TTextRow> rows;
     int row = HELP_FIRST_ROW;
-    for (const char16_t* line : help_intro) rows.push_back({row++, line});
+    for (const TText& line : help_intro) rows.push_back({row++, line});
     row = HELP_ACTIONS_ROW;
     for (int a = 0; a < ACTION_COUNT; ++a)
         rows.push_back({row++, action_label(TAction(a)) + u": " + action_keys_text(TAction(a))});
-    for (const char16_t* line : help_pad_and_menus) rows.push_back({row++, line});
+    for (const TText& line : help_pad_and_menus) rows.push_back({row++, line});
     for (TTextRow& r : rows) r.text = fitted_to_long_bar(r.text);
     return rows;
 }

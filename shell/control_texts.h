@@ -1,7 +1,7 @@
-// control_texts.h -- the game's texts about its controls, all in one place: the labels of the
-// bars that lead to the help and to the keys, the help view's lines, the hint over the floor at
-// an evening's first play, the closing picture's line, the actions' names and the keys' names as
-// the game shows them. Every line that names keys names the keys bound now.
+// control_texts.h -- the game's texts about its controls, in one place: the help view's lines,
+// the hint over the floor at an evening's first play, the closing picture's line, the actions'
+// names and the keys' names as the game shows them. Every line that names keys names the keys
+// bound now; every text is in the language in force (runtime/language.h).
 //
 // The title menu's views, the hint and the closing picture draw these texts on the menu's bars;
 // a line too wide for its bar (with very long key names bound) is cut to fit.
@@ -13,9 +13,6 @@
 #include "runtime/strings.h"
 
 enum TControlText : int {
-    TEXT_HELP,       // the main view's bar to the help view
-    TEXT_CONTROLS,   // the settings view's bar to the keys
-    TEXT_DEFAULTS,   // the keys view's bar that brings back the default keys
     TEXT_PRESS_KEY,  // a key cell waiting for its key
     TEXT_NO_KEY,     // an action or a slot without a key
     TEXT_OR,         // between two keys of an action

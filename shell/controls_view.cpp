@@ -5,6 +5,7 @@
 #include "characters/sounds.h"
 #include "runtime/actions.h"
 #include "runtime/input.h"
+#include "runtime/language.h"
 #include "shell/control_texts.h"
 #include "shell/key_bindings.h"
 #include "shell/menu_bars.h"
@@ -89,16 +90,16 @@ void controls_view(TMenuState& menu) {
         }
     }
     for (int action = 0; action < ACTION_COUNT; ++action) action_row(action);
-    if (menu_button(control_text(TEXT_DEFAULTS), DEFAULTS_ROW, 0)) {
+    if (menu_button(_(u"Standard"), DEFAULTS_ROW, 0)) {
         shown_keys = default_bindings;
         stop_waiting_for_key();
     }
-    if (menu_button(u"Übernehmen", APPLY_ROW, 0)) {
+    if (menu_button(_(u"Übernehmen"), APPLY_ROW, 0)) {
         save_key_bindings(shown_keys);
         stop_waiting_for_key();
         menu.menu_mode = MENU_SETTINGS;
     }
-    if (menu_button(u"Zurück", BACK_ROW, 0) || back) {
+    if (menu_button(_(u"Zurück"), BACK_ROW, 0) || back) {
         stop_waiting_for_key();
         menu.menu_mode = MENU_SETTINGS;
     }

@@ -20,6 +20,7 @@
 #include "shell/frame.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/language_choice.h"
 #include "shell/settings.h"
 #include "shell/title_menu.h"
 
@@ -30,8 +31,9 @@ void start_game() {
     // time reads the clock.
     set_first_arrival_time();
     seed_rand(millisecs());
-    read_settings(-1); // a saved full-screen choice opens the game full screen
     read_game_config();
+    choose_start_language();
+    read_settings(-1); // a saved full-screen choice opens the game full screen
     read_key_bindings();
     open_game_display(fullscreen);
     start_pads(path_to_read(u"data/gamecontrollerdb.txt", TUserFolder::config));

@@ -3,6 +3,7 @@
 
 #include "runtime/clock.h"
 #include "runtime/input.h"
+#include "runtime/language.h"
 #include "scoring/hud.h"
 #include "shell/highscores.h"
 #include "shell/menu_bars.h"
@@ -42,9 +43,11 @@ void name_entry_frame() {
     if (!entry_showing) begin_showing();
     if (entry_offered) take_typing();
     if (entry_rank != 0) {
-        menu_long_text_line(u"Platz " + int_to_string(entry_rank), NAME_ENTRY_ROW);
+        // TRANSLATORS: followed by the entry's rank in the highscore table, 1 to 10
+        menu_long_text_line(concat(_(u"Platz "), int_to_string(entry_rank)), NAME_ENTRY_ROW);
     } else if (entry_offered) {
-        TString text = u"Punkte: " + int_to_string(score) + u"   Dein Name: " + entry_name + u"_";
+        TString text = concat(_(u"Punkte: "), int_to_string(score)) + u"   ";
+        text += concat(_(u"Dein Name: "), entry_name) + u"_";
         bool cursor_on = (unsigned(millisecs()) / 500) % 2 == 0; // on and off every half second
         menu_long_text_line(text, NAME_ENTRY_ROW, cursor_on ? -1 : int(text.size()) - 1);
     }

@@ -1,14 +1,15 @@
-// settings_view.cpp -- the settings view: the volume bar with its drag and its steps, the switch
-// and the buttons.
+// settings_view.cpp -- the settings view: the volume bar with its drag and its steps, the
+// switches and the buttons.
 #include "shell/settings_view.h"
 
 #include "characters/sounds.h"
 #include "runtime/graphics.h"
 #include "runtime/input.h"
+#include "runtime/language.h"
 #include "runtime/numeric.h"
 #include "runtime/text.h"
-#include "shell/control_texts.h"
 #include "shell/controls_view.h"
+#include "shell/language_choice.h"
 #include "shell/menu_bars.h"
 #include "shell/menu_focus.h"
 #include "shell/settings.h"
@@ -52,27 +53,39 @@ static void step_volume() {
         set_dragged_volume(float(max_float(0, min_float(sound_volume + 0.05f * float(steps), 1))));
 }
 
-static void draw_switch_state() {
+// A row's value on the right of its bar, from x on, in the text line of the row's label.
+static void draw_row_value(const TString& value, int row, int x) {
     set_color(0, 0, 0);
-    draw_text(fullscreen != 0 ? u"An" : u"Aus", 640, float(171 - text_height() / 2));
+    draw_text(value, float(x), float(32 * row + 11 - text_height() / 2));
     set_color(255, 255, 255);
 }
 
+// Each language is named in its own words, whichever language is in force.
+static const char16_t* language_name() {
+    return current_language() == TLanguage::german ? u"Deutsch" : u"English";
+}
+
 void settings_view(TMenuState& menu) {
-    menu_button(u"Soundlautstärke:", VOLUME_ROW, 1); // a click here only uses up the press
+    menu_button(_(u"Soundlautstärke:"), VOLUME_ROW, 1); // a click here only uses up the press
     step_volume();
     draw_volume_bar();
     drag_volume(menu);
-    if (menu_button(u"Vollbildmodus:", 5, 1)) toggle_fullscreen();
-    draw_switch_state();
-    if (menu_button(u"Übernehmen", 7, 0)) {
+    if (menu_button(_(u"Vollbildmodus:"), 5, 1)) toggle_fullscreen();
+    // TRANSLATORS: the full-screen switch's two states
+    draw_row_value(fullscreen != 0 ? _(u"An") : _(u"Aus"), 5, 640);
+    if (menu_button(_(u"Übernehmen"), 7, 0)) {
         write_settings();
         read_settings(0);
+        keep_language();
         menu.menu_mode = MENU_MAIN;
     }
-    if (menu_button(u"Zurück", 9, 0) || focus_back()) {
+    if (menu_button(_(u"Zurück"), 9, 0) || focus_back()) {
         read_settings(-1);
+        restore_language();
         menu.menu_mode = MENU_MAIN;
     }
-    if (menu_button(control_text(TEXT_CONTROLS), CONTROLS_ROW, 0)) open_controls_view(menu);
+    // A click shows the new language at once in this row, in the rows above from the next frame.
+    if (menu_button(_(u"Sprache:"), LANGUAGE_ROW, 1)) switch_language();
+    draw_row_value(language_name(), LANGUAGE_ROW, LANGUAGE_VALUE_X);
+    if (menu_button(_(u"Steuerung"), CONTROLS_ROW, 0)) open_controls_view(menu);
 }

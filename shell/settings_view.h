@@ -1,5 +1,5 @@
 // settings_view.h -- the title menu's settings view: the volume slider, the full-screen switch,
-// "Übernehmen" and "Zurück", and "Steuerung" to the keys view (shell/controls_view.h).
+// "Übernehmen", "Zurück", the language, and "Steuerung" to the keys view (shell/controls_view.h).
 //
 // run_title_menu draws it every frame while menu_mode is MENU_SETTINGS; "Übernehmen" and
 // "Zurück" (Escape, the pad's B) return to the main view in the next frame. With the volume bar
@@ -8,4 +8,7 @@
 
 #include "shell/menu_state.h"
 
-void settings_view(TMenuState& menu); // one frame: slider, switch, "Übernehmen" and "Zurück"
+constexpr int LANGUAGE_ROW = 11;      // "Sprache:", its value "Deutsch" or "English" on the right
+constexpr int LANGUAGE_VALUE_X = 576; // where that value starts: below the slider's left end
+
+void settings_view(TMenuState& menu); // one frame: every row of the view

@@ -4,8 +4,8 @@
 #include "room/room.h"
 #include "runtime/clock.h"
 #include "runtime/input.h"
+#include "runtime/language.h"
 #include "runtime/random.h"
-#include "shell/control_texts.h"
 #include "shell/controls_view.h"
 #include "shell/evening.h"
 #include "shell/frame.h"
@@ -19,35 +19,33 @@
 // One row of the main view: its label, what a click on it does, and whether it is there at all.
 struct TMainRow {
     int row;
-    const char16_t* label;
+    TText label;
     void (*on_click)(TMenuState& menu);
     bool (*shown)() = [] { return true; };
 };
 
 static const TMainRow main_rows[] = {
-    {3, u"Spielen", [](TMenuState& menu) { menu.leave_menu = 1; }},
-    {5, u"Highscore",
+    {3, _(u"Spielen"), [](TMenuState& menu) { menu.leave_menu = 1; }},
+    {5, _(u"Highscore"),
      [](TMenuState& menu) {
          read_highscores();
          menu.menu_mode = MENU_HIGHSCORES;
      }},
-    {7, u"Optionen", [](TMenuState& menu) { menu.menu_mode = MENU_SETTINGS; }},
-    {9, u"Beenden", [](TMenuState&) { end_program(); }},
-    {11, u"Neuer Abend",
+    {7, _(u"Optionen"), [](TMenuState& menu) { menu.menu_mode = MENU_SETTINGS; }},
+    {9, _(u"Beenden"), [](TMenuState&) { end_program(); }},
+    {11, _(u"Neuer Abend"),
      [](TMenuState& menu) {
          start_new_evening();
          menu.leave_menu = 1;
      },
      [] { return ending_started == 1; }},
+    {13, _(u"Anleitung"), open_help_view},
 };
-
-static constexpr int HELP_ROW = 13; // "Anleitung", always shown
 
 // Every button is drawn and tested, also after an earlier one was clicked in the same frame.
 static void main_view(TMenuState& menu) {
     for (const TMainRow& r : main_rows)
         if (r.shown() && menu_button(r.label, r.row, 0)) r.on_click(menu);
-    if (menu_button(control_text(TEXT_HELP), HELP_ROW, 0)) open_help_view(menu);
 }
 
 // The floor tile over the whole window; the last column and row reach past its edges.

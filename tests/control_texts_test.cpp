@@ -1,7 +1,8 @@
 // control_texts_test.cpp -- the texts about the controls: the help view, the hint at an evening's
 // first play and the closing picture's line name the keys bound now; every text fits its bar with
-// the game's font and with the built-in one; the hint goes after 15 s or at the first dish served
-// and comes back only with a new evening; the closing line waits for the name and two seconds.
+// the game's font and with the built-in one, in German and in English; the hint goes after 15 s or
+// at the first dish served and comes back only with a new evening; the closing line waits for the
+// name and two seconds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "runtime/image.h"
 #include "runtime/input.h"
 #include "runtime/key_names.h"
+#include "runtime/language.h"
 #include "runtime/text.h"
 #include "scoring/hud.h"
 #include "shell/control_texts.h"
@@ -158,8 +160,11 @@ TEST(ControlTexts, TheHelpViewShowsAKeyBoundAnew) {
 // Every text on a bar stays on the bar's table, with the game's font and with the built-in one.
 TEST(ControlTexts, EveryTextFitsItsBarWithBothFonts) {
     start_test_game();
-    for (bool builtin : {false, true}) {
-        SCOPED_TRACE(builtin ? "built-in font" : "game font");
+    for (int fit = 0; fit < 4; ++fit) {
+        bool builtin = fit % 2 == 1;
+        set_language(fit < 2 ? TLanguage::german : TLanguage::english);
+        SCOPED_TRACE(std::string(builtin ? "built-in font, " : "game font, ") +
+                     (fit < 2 ? "German" : "English"));
         set_image_font(builtin ? nullptr : ui_font.get());
         bindings = default_bindings;
         std::vector<TString> lines;
@@ -191,6 +196,7 @@ TEST(ControlTexts, EveryTextFitsItsBarWithBothFonts) {
         EXPECT_EQ(utf8(hint_rows()[0].text).substr(utf8(hint_rows()[0].text).size() - 3), "...");
     }
     bindings = default_bindings;
+    set_language(TLanguage::german);
 }
 
 // Whether `draw` draws anything on the long bars' width of menu rows `row` to `row` + `rows` - 1,

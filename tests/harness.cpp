@@ -23,12 +23,16 @@ std::string enter_scratch_folder() {
     fs::path scratch = mkdtemp(name);
     fs::create_directory_symlink(program / "gfx", scratch / "gfx");
     fs::create_directory_symlink(program / "sfx", scratch / "sfx");
+    fs::create_directory_symlink(program / "locale", scratch / "locale");
     fs::create_directories(scratch / "data");
     if (fs::exists(program / "data"))
         for (const auto& entry : fs::directory_iterator(program / "data"))
             if (entry.path().filename() != "optionen.txt")
                 fs::copy(entry.path(), scratch / "data" / entry.path().filename());
     fs::current_path(scratch);
+    // The machine's language is not the test's: without a language set the game speaks German,
+    // as the tests of its pictures expect. A test of the languages sets its own.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(variable);
     return scratch.string();
 }
 

@@ -90,8 +90,8 @@ struct TSequence {
 };
 
 // The main view has "Spielen", "Highscore", "Optionen", "Beenden" and "Anleitung" (rows 3, 5,
-// 7, 9, 13); the settings view the volume bar, "Vollbildmodus:", "Übernehmen", "Zurück" and
-// "Steuerung" (rows 3, 5, 7, 9, 13).
+// 7, 9, 13); the settings view the volume bar, "Vollbildmodus:", "Übernehmen", "Zurück",
+// "Sprache:" and "Steuerung" (rows 3, 5, 7, 9, 11, 13).
 const TSequence sequences[] = {
     {"de", PLAY, MENU_MAIN, 0.8f},              // the first Down: the first bar
     {"ue", IN_VIEW, MENU_HELP, 0.8f},           // the first Up: the last bar
@@ -108,7 +108,7 @@ const TSequence sequences[] = {
     {"dddedrrrrrr", IN_VIEW, MENU_SETTINGS, 1}, // the volume stops at 1
     {"dddex", IN_VIEW, MENU_MAIN, 0.8f},        // Escape goes back from the settings
     {"dddedrx", IN_VIEW, MENU_MAIN, 0.8f},      // ... dropping the volume changed
-    {"dddeuue", IN_VIEW, MENU_MAIN, 0.8f},      // "Zurück" in the settings
+    {"dddeuuue", IN_VIEW, MENU_MAIN, 0.8f},     // "Zurück" in the settings
     {"dddeue", IN_VIEW, MENU_CONTROLS, 0.8f},   // "Steuerung"
     {"dddeuex", IN_VIEW, MENU_SETTINGS, 0.8f},  // Escape in "Steuerung": to the settings
     {"ddex", IN_VIEW, MENU_MAIN, 0.8f},         // Escape goes back from the highscores

@@ -169,4 +169,20 @@ TEST(Strings, TypedUtf8BecomesOneCodeACharacterAndBadBytesTheReplacementCharacte
         EXPECT_EQ(utf8_to_code_points(c.utf8), c.codes) << testing::PrintToString(c.utf8);
 }
 
+TEST(Strings, Utf8BecomesTheGamesUtf16UnitsWithSurrogatePairsAboveTheBasicPlane) {
+    const struct {
+        const char* utf8;
+        TString text;
+    } cases[] = {
+        {"", u""},
+        {"Zur\xc3\xbc"
+         "ck",
+         u"Zurück"},
+        {"\xe2\x82\xac\xf0\x9f\x98\x80", u"\u20ac\U0001F600"}, // two units for U+1F600
+        {"\xc3(", u"\uFFFD("},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8_to_string(c.utf8), c.text) << testing::PrintToString(c.utf8);
+}
+
 } // namespace

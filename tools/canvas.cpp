@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 TCanvas::TCanvas(int width, int height)
     : width_(width), height_(height), pixels_(size_t(width) * height, TRANSPARENT) {}
@@ -197,4 +198,77 @@ bool write_png(const std::string& path, const TCanvas& canvas, bool transparent)
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(file) == 0;
+}
+
+namespace {
+
+void put16(std::string& out, unsigned v) {
+    out += char(v & 0xff);
+    out += char(v >> 8 & 0xff);
+}
+
+void put32(std::string& out, unsigned v) {
+    put16(out, v & 0xffff);
+    put16(out, v >> 16);
+}
+
+// One icon image: a BITMAPINFOHEADER of twice the height (colour rows, then the mask's), the
+// colour rows bottom up as blue, green, red, alpha, and the 1-bit mask (set where clear), each
+// mask row padded to 32 bits.
+std::string icon_bitmap(const TCanvas& c) {
+    std::string out;
+    int n = c.width(), mask_row = (n + 31) / 32 * 4;
+    put32(out, 40);
+    put32(out, unsigned(n));
+    put32(out, unsigned(2 * n));
+    put16(out, 1);  // planes
+    put16(out, 32); // bits per pixel
+    put32(out, 0);  // BI_RGB
+    put32(out, unsigned(n * n * 4 + n * mask_row));
+    for (int i = 0; i < 4; ++i) put32(out, 0); // resolution, palette
+    for (int y = n - 1; y >= 0; --y)
+        for (int x = 0; x < n; ++x) {
+            TRgb p = c.get(x, y);
+            bool clear = p == TRANSPARENT;
+            out += char(clear ? 0 : p.b);
+            out += char(clear ? 0 : p.g);
+            out += char(clear ? 0 : p.r);
+            out += char(clear ? 0 : 255);
+        }
+    for (int y = n - 1; y >= 0; --y) {
+        std::string row(size_t(mask_row), '\0');
+        for (int x = 0; x < n; ++x)
+            if (c.is_clear(x, y)) row[size_t(x / 8)] |= char(0x80 >> (x % 8));
+        out += row;
+    }
+    return out;
+}
+
+} // namespace
+
+bool write_ico(const std::string& path, const std::vector<TCanvas>& images) {
+    std::string header, data;
+    put16(header, 0);
+    put16(header, 1); // an icon
+    put16(header, unsigned(images.size()));
+    unsigned offset = 6 + 16 * unsigned(images.size());
+    for (const TCanvas& c : images) {
+        std::string bitmap = icon_bitmap(c);
+        header += char(c.width() & 0xff); // 256 is written as 0
+        header += char(c.height() & 0xff);
+        header += '\0'; // no palette
+        header += '\0';
+        put16(header, 1);  // planes
+        put16(header, 32); // bits per pixel
+        put32(header, unsigned(bitmap.size()));
+        put32(header, offset + unsigned(data.size()));
+        data += bitmap;
+    }
+    std::ofstream file(path, std::ios::binary);
+    file << header << data;
+    if (!file.flush()) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
 }

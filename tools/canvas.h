@@ -63,3 +63,7 @@ TRgb mix(TRgb a, TRgb b, float t);
 // show). Fixed compression settings and no time stamp, so the same canvas always gives the same
 // bytes. Returns false (and says why) when it cannot write.
 bool write_png(const std::string& path, const TCanvas& canvas, bool transparent = false);
+// Writes the canvases (square, 1 to 256 pixels) as the images of one Windows icon file (.ico),
+// each a 32-bit bitmap whose magenta pixels are transparent. Returns false (and says why) when it
+// cannot write.
+bool write_ico(const std::string& path, const std::vector<TCanvas>& images);

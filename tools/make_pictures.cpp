@@ -5,6 +5,7 @@
 //   make_pictures --sheet FILE.png [TEXT..] every picture (whose name contains one TEXT) at 3x
 //   make_pictures --layout FILE             the layout file data/Endpos.txt
 //   make_pictures --icons OUT               the program's icons under OUT/hicolor/
+//   make_pictures --ico FILE                the same icons as one Windows icon file
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -73,6 +74,12 @@ int write_tree(const std::string& out, const TPictureList& pictures, bool transp
     return 0;
 }
 
+int write_icon_file(const std::string& file) {
+    std::vector<TCanvas> images;
+    for (const TPicture& p : icon_pictures()) images.push_back(p.canvas);
+    return write_ico(file, images) ? 0 : 1;
+}
+
 int write_layout(const std::string& file) {
     std::ofstream(file, std::ios::binary) << ending_layout_text();
     return 0;
@@ -85,8 +92,9 @@ int main(int argc, char** argv) {
     if (first == "--sheet" && argc >= 3) return write_sheet(argv[2], {argv + 3, argv + argc});
     if (first == "--layout" && argc == 3) return write_layout(argv[2]);
     if (first == "--icons" && argc == 3) return write_tree(argv[2], icon_pictures(), true);
+    if (first == "--ico" && argc == 3) return write_icon_file(argv[2]);
     if (argc == 2 && !first.starts_with("--")) return write_tree(first, all_pictures(), false);
     std::fprintf(stderr, "usage: make_pictures OUT | --sheet FILE.png [TEXT..] | --layout FILE | "
-                         "--icons OUT\n");
+                         "--icons OUT | --ico FILE\n");
     return 2;
 }

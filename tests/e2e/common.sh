@@ -10,26 +10,36 @@ work=$(mktemp -d /tmp/zedoria-e2e-XXXXXX)
 cp "$program" "$work/zedoria"
 ln -s "$(dirname "$program")/gfx" "$work/gfx"
 ln -s "$(dirname "$program")/sfx" "$work/sfx"
+ln -s "$(dirname "$program")/locale" "$work/locale"
 mkdir -p "$work/data"
 cp "$(dirname "$program")"/data/*.txt "$(dirname "$program")"/data/*.dat "$work/data/" 2>/dev/null || true
 rm -f "$work/data/optionen.txt"
 
 # Silent unless a test listens: SDL's dummy audio device (a test may name another driver).
 export SDL_AUDIODRIVER=dummy
+# The machine's language is not the test's: with none set the game speaks German, and a test of
+# the languages sets its own.
+unset LANGUAGE LC_ALL LC_MESSAGES LANG
 
 # Xvfb picks a free display itself and writes its number, so that tests may run side by side.
 # A test may set screen_size before sourcing this file. -noreset: an X server resets whenever its
 # last client leaves (each xdotool call, an ended game), and a program connecting during a reset
 # is refused; the game then cannot open its window.
-Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset \
-  3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+# Tests that share one server (ZEDORIA_TEST_DISPLAY, the Windows tests' Wine desktop) use it.
+xvfb_pid=""
+if [ -n "${ZEDORIA_TEST_DISPLAY:-}" ]; then
+  export DISPLAY=$ZEDORIA_TEST_DISPLAY
+else
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset \
+    3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$work/display")"
+fi
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -73,8 +83,9 @@ expect_exit() {
 }
 
 key() { xdotool key --window "$window" "$@"; sleep 0.3; }
-# One pixel of the game's window as RRGGBB.
+# One pixel of the game's window as RRGGBB; a rectangle X Y W H, one row a line.
 pixel() { "$grab_window" "$window" "$1" "$2"; }
+pixels() { "$grab_window" "$window" "$@"; }
 # Clicks at (x, y) until the settings file $1 exists: the menu's "Optionen" and "Übernehmen" share
 # a row. Clicks made while the game still loads pile up and count as one click in the first menu
 # frame; after that each click alternates the two, so the file comes from one "Übernehmen"

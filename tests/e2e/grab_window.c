@@ -1,6 +1,7 @@
 /* grab_window.c -- saves what a window shows as a PNG picture, for screenshots of the real program
- * under Xvfb, or prints one pixel of it as RRGGBB, for end-to-end tests that wait for a picture.
- * Usage: grab_window WINDOW_ID FILE.png | grab_window WINDOW_ID X Y */
+ * under Xvfb, or prints one pixel of it or a rectangle of them as RRGGBB (a rectangle one row a
+ * line), for end-to-end tests that wait for a picture or look at one.
+ * Usage: grab_window WINDOW_ID FILE.png | grab_window WINDOW_ID X Y [W H] */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
@@ -8,8 +9,9 @@
 #include <stdlib.h>
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        fprintf(stderr, "usage: grab_window WINDOW_ID FILE.png | grab_window WINDOW_ID X Y\n");
+    if (argc != 3 && argc != 4 && argc != 6) {
+        fprintf(stderr,
+                "usage: grab_window WINDOW_ID FILE.png | grab_window WINDOW_ID X Y [W H]\n");
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
@@ -26,10 +28,15 @@ int main(int argc, char** argv) {
         fprintf(stderr, "grab_window: cannot read the window\n");
         return 1;
     }
-    if (argc == 4) {
+    if (argc >= 4) {
         int x = atoi(argv[2]), y = atoi(argv[3]);
-        if (x < 0 || y < 0 || x >= image->width || y >= image->height) return 1;
-        printf("%06lx\n", XGetPixel(image, x, y) & 0xffffff);
+        int w = argc == 6 ? atoi(argv[4]) : 1, h = argc == 6 ? atoi(argv[5]) : 1;
+        if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > image->width || y + h > image->height)
+            return 1;
+        for (int row = y; row < y + h; ++row)
+            for (int column = x; column < x + w; ++column)
+                printf(column + 1 < x + w ? "%06lx " : "%06lx\n",
+                       XGetPixel(image, column, row) & 0xffffff);
         return 0;
     }
     FILE* out = fopen(argv[2], "wb");

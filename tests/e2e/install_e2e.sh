@@ -2,8 +2,8 @@
 # install_e2e.sh -- the game installed into a scratch prefix (DESTDIR) and run from another folder
 # under Xvfb: as an ordinary user with a scratch home (the installed folder is not theirs to
 # write), its settings land in ~/.config/zedoria and it says nothing; as root its settings land in
-# root's home too, never in the installed folder. The desktop entry and the AppStream metadata
-# validate.
+# root's home too, never in the installed folder; in English it finds its installed catalogue. The
+# desktop entry and the AppStream metadata validate.
 source "$(dirname "$0")/common.sh"
 build=$(dirname "$program")
 
@@ -13,6 +13,7 @@ installed="$work/root/usr"
 game_folder="$installed/share/zedoria"
 for file in bin/zedoria share/zedoria/gfx/0.png share/zedoria/gfx/Ende/tuer.png \
   share/zedoria/sfx/door_bell.wav share/zedoria/data/Endpos.txt share/zedoria/data/highscore.dat \
+  share/zedoria/locale/en/LC_MESSAGES/zedoria.mo \
   share/applications/de.zedoria.Zedoria.desktop share/metainfo/de.zedoria.Zedoria.metainfo.xml; do
   [ -s "$installed/$file" ] || { echo "not installed: $file"; exit 1; }
 done
@@ -53,4 +54,10 @@ save_settings_at "$root_home/.config/zedoria/optionen.txt"
 key Escape
 expect_exit 0
 [ ! -e "$game_folder/data/optionen.txt" ] || { echo "root's settings went into the installed folder"; exit 1; }
+
+# In English the installed game reads its installed catalogue, and says nothing.
+start_game env HOME="$root_home" LANG=en_US.UTF-8 "$installed/bin/zedoria" 2>"$work/stderr"
+key Escape
+expect_exit 0
+[ ! -s "$work/stderr" ] || { echo "the installed game said in English:"; cat "$work/stderr"; exit 1; }
 echo "install e2e: passed"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # package_e2e.sh -- cpack makes the Debian package of the installed files: its file list holds the
-# program, the game folder, the desktop entry, the icons and the metadata under /usr, and its
-# dependencies, found from the program's libraries, name the libraries the game links (and the
-# OpenGL library that SDL loads).
+# program, the game folder with its catalogue, the desktop entry, the icons and the metadata under
+# /usr, and its dependencies, found from the program's libraries, name the libraries the game
+# links (and the OpenGL library that SDL loads).
 set -euo pipefail
 build=$(dirname "$1")
 work=$(mktemp -d /tmp/zedoria-package-XXXXXX)
@@ -12,7 +12,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 deb=$(ls "$work"/zedoria_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
 for file in ./usr/bin/zedoria ./usr/share/zedoria/gfx/0.png ./usr/share/zedoria/sfx/door_bell.wav \
-  ./usr/share/zedoria/data/Endpos.txt \
+  ./usr/share/zedoria/data/Endpos.txt ./usr/share/zedoria/locale/en/LC_MESSAGES/zedoria.mo \
   ./usr/share/zedoria/data/highscore.dat ./usr/share/applications/de.zedoria.Zedoria.desktop \
   ./usr/share/metainfo/de.zedoria.Zedoria.metainfo.xml \
   ./usr/share/icons/hicolor/16x16/apps/de.zedoria.Zedoria.png \
