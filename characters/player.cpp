@@ -6,6 +6,7 @@
 #include "characters/dish.h"
 #include "characters/sounds.h"
 #include "room/room.h"
+#include "runtime/actions.h"
 #include "runtime/clock.h"
 #include "runtime/input.h"
 #include "runtime/numeric.h"
@@ -53,9 +54,11 @@ struct TProbe {
     float dx, dy;
 };
 
-// One direction key: the cells that must hold the bare floor, the step and the facing it gives.
+// One direction, named by its arrow key's code: the action that walks it, the cells that must
+// hold the bare floor, the step and the facing it gives.
 struct TMove {
     int key;
+    TAction action;
     int facing;
     float step_x, step_y;
     int probe_count;
@@ -63,10 +66,10 @@ struct TMove {
 };
 
 const TMove moves[4] = {
-    {KEY_LEFT, 0, -2, 0, 2, {{-1, -20}, {-1, -11}}},
-    {KEY_UP, 1, 0, -2, 3, {{16, -21}, {0, -21}, {31, -21}}},
-    {KEY_RIGHT, 2, 2, 0, 2, {{33, -20}, {33, -11}}},
-    {KEY_DOWN, 3, 0, 2, 3, {{16, -9}, {0, -9}, {31, -9}}},
+    {KEY_LEFT, ACTION_WALK_LEFT, 0, -2, 0, 2, {{-1, -20}, {-1, -11}}},
+    {KEY_UP, ACTION_WALK_UP, 1, 0, -2, 3, {{16, -21}, {0, -21}, {31, -21}}},
+    {KEY_RIGHT, ACTION_WALK_RIGHT, 2, 2, 0, 2, {{33, -20}, {33, -11}}},
+    {KEY_DOWN, ACTION_WALK_DOWN, 3, 0, 2, 3, {{16, -9}, {0, -9}, {31, -9}}},
 };
 
 // Serving across the table, by facing: the seat of the guest served, relative to the host, as
@@ -158,12 +161,13 @@ void interact() {
         serve_dish();
 }
 
-// A newly pressed direction key goes to the front of the order unless it is there already.
+// A direction newly asked for (by any of its keys or the pad) goes to the front of the order
+// unless it is there already.
 void note_direction_presses() {
-    for (int key = KEY_LEFT; key <= KEY_DOWN; ++key) {
-        if (key_hit(key) == 0 || key == direction_keys[0]) continue;
+    for (const TMove& move : moves) {
+        if (action_hit(move.action) == 0 || move.key == direction_keys[0]) continue;
         for (int i = 3; i > 0; --i) direction_keys[i] = direction_keys[i - 1];
-        direction_keys[0] = key;
+        direction_keys[0] = move.key;
     }
 }
 
@@ -181,8 +185,9 @@ bool cells_free(const TMove& move) {
 // bare, moves him one step; blocked, he only turns and treads on the spot.
 void walk_held_direction() {
     for (int key : direction_keys) {
-        if (key == 0 || key_down(key) == 0) continue;
+        if (key == 0) continue;
         const TMove& move = moves[key - KEY_LEFT];
+        if (action_down(move.action) == 0) continue;
         if (cells_free(move)) {
             player_x += move.step_x;
             player_y += move.step_y;
@@ -259,7 +264,7 @@ void TPlayer::choose_next_cell() {
 }
 
 void TPlayer::handle_input() {
-    if (key_hit(KEY_SPACE) != 0) interact();
+    if (action_hit(ACTION_TAKE_SERVE) != 0) interact();
     player_moving = 0;
     note_direction_presses();
     if (hands_busy()) return;

@@ -26,9 +26,11 @@ extern int carried_amount;    // portions of the dish in his hands
 extern int player_anim_frame; // animation frame counter: 0 to 3 walking, 0 to 6 taking or serving
 extern int player_anim_time;  // millisecs of the last animation step
 extern TImagePtr player_images[16]; // [hands_state * 4 + player_facing], 32 x 48 cells
-extern int direction_keys[4]; // arrow key codes, the most recently pressed first; 0 not yet filled
-extern TGrid walk_distances;  // the closing walk's distances toward the head of the table
-extern int walk_goal_col;     // the closing walk's goal cell: (12, 3)
+// The directions asked for, named by their arrow keys' codes (37 left to 40 down), the most
+// recently asked first; 0 not yet filled. Any key bound to a direction, or the pad, asks for it.
+extern int direction_keys[4];
+extern TGrid walk_distances; // the closing walk's distances toward the head of the table
+extern int walk_goal_col;    // the closing walk's goal cell: (12, 3)
 extern int walk_goal_row;
 extern int walk_target_col; // the cell the closing walk goes to now
 extern int walk_target_row;

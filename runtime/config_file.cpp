@@ -4,12 +4,6 @@
 #include "runtime/files.h"
 #include "runtime/safe_save.h"
 
-static TString trimmed(const TString& text) {
-    size_t first = text.find_first_not_of(u" \t");
-    if (first == TString::npos) return {};
-    return text.substr(first, text.find_last_not_of(u" \t") - first + 1);
-}
-
 // The name a line sets, or "" for a line that sets nothing.
 static TString line_name(const TString& line) {
     size_t equals = line.find(u'=');

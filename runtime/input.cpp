@@ -1,4 +1,4 @@
-// input.cpp -- keyboard and mouse state built from the platform's window events.
+// input.cpp -- keyboard, mouse and pad state built from the platform's window events.
 #include "runtime/input.h"
 
 #include <cstring>
@@ -7,17 +7,20 @@
 #include "runtime/events.h"
 #include "runtime/platform.h"
 
-static int key_hits[256];         // presses per key code since last read by key_hit or cleared
-static int key_states[256];       // 1 while the key is held
-static int char_queue[256];       // ring of typed characters (character codes), oldest first
-static int char_read, char_write; // ring counters of char_queue
-static int mouse_hits[4];         // presses of buttons 1..3 since last read by mouse_hit
-static int mouse_states[4];       // 1 while the button is held
-static int mouse_position[3];     // pointer x, pointer y (game pixels), wheel total
-static int suspended;             // 1 after the application lost the focus
-static int focus_losses;          // focus losses since last read by focus_lost
-static bool attached;             // events are recorded only while a display is open
-static bool polling;              // inside platform_poll_events: queries must not re-enter it
+static int key_hits[256];          // presses per key code since last read by key_hit or cleared
+static int key_states[256];        // 1 while the key is held
+static int char_queue[256];        // ring of typed characters (character codes), oldest first
+static int char_read, char_write;  // ring counters of char_queue
+static int mouse_hits[4];          // presses of buttons 1..3 since last read by mouse_hit
+static int mouse_states[4];        // 1 while the button is held
+static int mouse_position[3];      // pointer x, pointer y (game pixels), wheel total
+static int pad_hits[PAD_INPUTS];   // presses per pad input since last read by pad_hit or cleared
+static int pad_states[PAD_INPUTS]; // 1 while a pad holds the input
+static int pads_removed;           // pads pulled out since last read by pad_removed
+static int suspended;              // 1 after the application lost the focus
+static int focus_losses;           // focus losses since last read by focus_lost
+static bool attached;              // events are recorded only while a display is open
+static bool polling;               // inside platform_poll_events: queries must not re-enter it
 
 static void poll() {
     if (polling) return;
@@ -32,10 +35,15 @@ static bool valid_key(int code) {
 static bool valid_button(int b) {
     return b >= 1 && b <= 3;
 }
+static bool valid_pad_input(int input) {
+    return input >= 0 && input < PAD_INPUTS;
+}
 
 static void clear_keys() {
     std::memset(key_hits, 0, sizeof key_hits);
     std::memset(key_states, 0, sizeof key_states);
+    std::memset(pad_hits, 0, sizeof pad_hits);
+    std::memset(pad_states, 0, sizeof pad_states);
     char_read = char_write = 0;
 }
 
@@ -78,6 +86,20 @@ void event_mouse_move(int x, int y) {
 
 void event_mouse_wheel(int delta) {
     if (attached) mouse_position[2] += delta / 120;
+}
+
+void event_pad_down(int input) {
+    if (!attached || !valid_pad_input(input) || pad_states[input]) return;
+    pad_states[input] = 1;
+    pad_hits[input]++;
+}
+
+void event_pad_up(int input) {
+    if (attached && valid_pad_input(input)) pad_states[input] = 0;
+}
+
+void event_pad_removed() {
+    if (attached) pads_removed++;
 }
 
 void event_focus(bool gained) {
@@ -160,4 +182,28 @@ int focus_lost() {
     int n = focus_losses;
     focus_losses = 0;
     return n;
+}
+
+int pad_hit(int input) {
+    poll();
+    if (!valid_pad_input(input)) return 0;
+    int n = pad_hits[input];
+    pad_hits[input] = 0;
+    return n;
+}
+
+int pad_down(int input) {
+    poll();
+    return valid_pad_input(input) ? pad_states[input] : 0;
+}
+
+int pad_removed() {
+    poll();
+    int n = pads_removed;
+    pads_removed = 0;
+    return n;
+}
+
+void start_pads(const TString& mapping_file) {
+    platform_start_pads(native_path(mapping_file).c_str());
 }

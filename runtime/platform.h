@@ -16,12 +16,15 @@
 // the picture's size where the screen shows it larger), and platform_present shows it scaled.
 // Returns false when no display can be created.
 bool platform_open_display(int width, int height, bool fullscreen, const char* title);
-void platform_close_display();               // closes the window and its context, if any
-void platform_present(bool vsync);           // shows the picture (scaled) and swaps the buffers
-void platform_move_pointer(int x, int y);    // warps the pointer, in game pixels
-void platform_poll_events();                 // delivers every pending event; never blocks
-void platform_wait_events();                 // sleeps until an event is pending, then delivers
-int platform_millisecs();                    // milliseconds since the machine started (wraps)
-void platform_sleep(int ms);                 // sleeps at least ms milliseconds
-void platform_start_ticks(int period_ms);    // starts the periodic tick (event_timer_tick)
+void platform_close_display();            // closes the window and its context, if any
+void platform_present(bool vsync);        // shows the picture (scaled) and swaps the buffers
+void platform_move_pointer(int x, int y); // warps the pointer, in game pixels
+void platform_poll_events();              // delivers every pending event; never blocks
+void platform_wait_events();              // sleeps until an event is pending, then delivers
+int platform_millisecs();                 // milliseconds since the machine started (wraps)
+void platform_sleep(int ms);              // sleeps at least ms milliseconds
+void platform_start_ticks(int period_ms); // starts the periodic tick (event_timer_tick)
+// Starts taking pads (SDL's game controllers), with the extra mappings of the UTF-8 path
+// `mapping_file` where it exists; their inputs arrive through the event_pad_* entry points.
+void platform_start_pads(const char* mapping_file);
 [[noreturn]] void platform_exit(int status); // ends the process

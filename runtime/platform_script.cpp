@@ -12,6 +12,7 @@
 #include "runtime/display_sdl.h"
 #include "runtime/events.h"
 #include "runtime/graphics.h"
+#include "runtime/pad_sdl.h"
 #include "runtime/platform.h"
 
 // The offscreen driver gives a GL context with no display; set before SDL starts its video.
@@ -19,6 +20,8 @@ static const bool offscreen_driver = SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscree
 // Tests are silent: SDL's dummy audio device mixes into nothing. A test that listens names
 // another driver in SDL_AUDIODRIVER, which takes precedence over this hint.
 static const bool dummy_audio = SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+// The offscreen window never has the keyboard focus, without which SDL drops a pad's presses.
+static const bool pads_unfocused = SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 
 static int clock_ms;                                 // the virtual millisecs
 static int usable_width = 1024, usable_height = 768; // the screen a window may take
@@ -27,6 +30,7 @@ static int next_tick;                                // virtual time of the next
 static long waits;                                   // waits for a tick so far
 static std::deque<std::function<void()>> pending;    // queued events, delivered at the next poll
 static std::function<void()> wait_hook;              // the test's per-wait callback
+static std::vector<SDL_Joystick*> script_pads;       // by pad number; null once pulled out
 
 static void queue(std::function<void()> event) {
     pending.push_back(std::move(event));
@@ -65,6 +69,46 @@ void script_focus(bool gained) {
 void script_close_window() {
     queue([] { event_quit_request(); });
 }
+
+int script_pad_plug(bool known) {
+    (void)pads_unfocused;
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = known ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = known ? SDL_CONTROLLER_AXIS_MAX : 2;
+    desc.nbuttons = known ? SDL_CONTROLLER_BUTTON_MAX : 4;
+    desc.vendor_id = known ? 0 : 0x1234;
+    desc.product_id = known ? 0 : 0x5678;
+    desc.name = known ? "scripted pad" : "scripted joystick";
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    script_pads.push_back(SDL_JoystickOpen(index));
+    return int(script_pads.size()) - 1;
+}
+
+std::string script_pad_guid(int pad) {
+    char text[64];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(script_pads[size_t(pad)]), text, sizeof text);
+    return text;
+}
+
+void script_pad_button(int pad, int button, bool down) {
+    SDL_JoystickSetVirtualButton(script_pads[size_t(pad)], button, down ? 1 : 0);
+}
+
+void script_pad_axis(int pad, int axis, int value) {
+    SDL_JoystickSetVirtualAxis(script_pads[size_t(pad)], axis, Sint16(value));
+}
+
+void script_pad_unplug(int pad) {
+    SDL_Joystick*& joystick = script_pads[size_t(pad)];
+    SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+    SDL_JoystickClose(joystick);
+    joystick = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+}
+
 void script_set_clock(int ms) {
     clock_ms = ms;
 }
@@ -174,6 +218,10 @@ void platform_poll_events() {
         pending.pop_front();
         event();
     }
+    // SDL's queue holds only what the scripted pads caused; without them it is left alone.
+    SDL_Event e;
+    if (!script_pads.empty())
+        while (SDL_PollEvent(&e)) pad_event(e);
     // Every tick whose time has come arrives at once, as queued timer messages would.
     while (tick_period && clock_ms - next_tick >= 0) {
         next_tick += tick_period;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Thrown by end_program (and the close box) so that a test can see the program end.
@@ -25,7 +26,26 @@ void script_char(int code);      // a typed character (its code), as text input 
 void script_click(int x, int y); // the pointer moved to (x, y), the left button clicked
 void script_focus(bool gained);  // application activated or deactivated
 void script_close_window();      // the close box
-void script_set_clock(int ms);   // sets millisecs; ticks due by then arrive at the next poll
+// Pads through SDL's virtual joystick, seen by the game through SDL's game controller interface
+// as a real pad would be: what a test does with one reaches the game at its next poll.
+enum : int { // the buttons of a known pad, numbered as SDL's game controller buttons
+    SCRIPT_PAD_A = 0,
+    SCRIPT_PAD_B = 1,
+    SCRIPT_PAD_START = 6,
+    SCRIPT_PAD_DPAD_UP = 11,
+    SCRIPT_PAD_DPAD_DOWN = 12,
+    SCRIPT_PAD_DPAD_LEFT = 13,
+    SCRIPT_PAD_DPAD_RIGHT = 14,
+};
+enum : int { SCRIPT_PAD_STICK_X = 0, SCRIPT_PAD_STICK_Y = 1 }; // the left stick's axes
+// Plugs in a pad and returns its number: a game controller SDL knows (buttons and axes as above),
+// or one it does not know (4 buttons, 2 axes), which only a mapping file makes a pad.
+int script_pad_plug(bool known = true);
+std::string script_pad_guid(int pad); // its GUID as a line of gamecontrollerdb.txt names it
+void script_pad_button(int pad, int button, bool down);
+void script_pad_axis(int pad, int axis, int value); // -32768 to 32767
+void script_pad_unplug(int pad);
+void script_set_clock(int ms); // sets millisecs; ticks due by then arrive at the next poll
 void script_advance_clock(int ms);
 long script_waits(); // how many times the game waited for a tick so far
 // Called each time the game waits for its frame tick, before the clock moves on: a test injects

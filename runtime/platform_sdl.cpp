@@ -10,6 +10,7 @@
 
 #include "runtime/display_sdl.h"
 #include "runtime/events.h"
+#include "runtime/pad_sdl.h"
 #include "runtime/platform.h"
 #include "runtime/strings.h"
 
@@ -159,6 +160,7 @@ static void deliver(const SDL_Event& e) {
         break;
     default:
         if (e.type == tick_event) event_timer_tick();
+        pad_event(e);
         break;
     }
 }

@@ -195,3 +195,9 @@ std::string native_path(const TString& path) {
         if (c == u'\\') c = u'/';
     return string_to_utf8(slashed);
 }
+
+TString trimmed(const TString& text) {
+    size_t first = text.find_first_not_of(u" \t");
+    if (first == TString::npos) return {};
+    return text.substr(first, text.find_last_not_of(u" \t") - first + 1);
+}

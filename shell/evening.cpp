@@ -8,6 +8,7 @@
 #include "characters/player.h"
 #include "room/path_search.h"
 #include "room/room.h"
+#include "runtime/actions.h"
 #include "runtime/clock.h"
 #include "runtime/input.h"
 #include "runtime/random.h"
@@ -15,6 +16,7 @@
 #include "scoring/hud.h"
 #include "shell/frame.h"
 #include "shell/name_entry.h"
+#include "shell/play_hints.h"
 
 int ending_started = 0;
 int ending_sequence_active = 0;
@@ -48,6 +50,7 @@ static void closing_frame() {
     if (ending_sequence_active == 1) {
         draw_ending();
         name_entry_frame(); // the evening's points into the table, when they make it
+        closing_hint();
         return;
     }
     TRoom::draw_floor();
@@ -67,17 +70,27 @@ void play_frame() {
         TCook::update();
         TDisciple::update_all();
         check_arrival();
+        first_play_hint();
     } else {
         closing_frame();
     }
     finish_frame();
 }
 
-// Escape, or the window losing the focus (the player went to another window), returns to the
-// title menu; a focus lost before play began does not count.
+// While a name is typed over the closing picture, a key of the menu's that types goes into the
+// name rather than to the menu.
+static bool menu_asked() {
+    bool typing = ending_sequence_active == 1 && entry_offered == 1;
+    return action_hit(ACTION_MENU, typing) != 0;
+}
+
+// The menu's keys (Escape), the pad's Start or B, the window losing the focus (the player went to
+// another window) or a pad pulled out return to the title menu; a focus lost or a pad pulled out
+// before play began does not count.
 void run_play_loop() {
     focus_lost();
-    while (key_hit(KEY_ESCAPE) == 0 && focus_lost() == 0) play_frame();
+    pad_removed();
+    while (!menu_asked() && focus_lost() == 0 && pad_removed() == 0) play_frame();
     name_entry_leave();
 }
 
@@ -94,4 +107,5 @@ void start_new_evening() {
     THud::reset();
     choose_ending_figures();
     name_entry_reset();
+    reset_play_hints();
 }

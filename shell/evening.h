@@ -9,9 +9,12 @@ extern int ending_sequence_active; // 1 once the host has reached the head of th
 extern int next_arrival_time;      // millisecs after which the next guest comes in
 
 void set_first_arrival_time(); // the first guest of the evening comes in 5 s from now
-void run_play_loop(); // frames of play until Escape is pressed or the window loses the focus
-void play_frame();    // one frame of play: exactly one of its three branches
+// Frames of play until the menu is asked for (Escape, the pad's Start or B), the window loses
+// the focus or a pad is pulled out.
+void run_play_loop();
+void play_frame(); // one frame of play: exactly one of its three branches
 // Puts every piece of the evening back to its start ("Neuer Abend"): the host, the cook, the
 // guests and their seats, the dishes, the points, both ending flags, the next arrival in 5 s,
-// twelve new closing figures, the generator seeded from the clock. No picture is loaded again.
+// twelve new closing figures, the generator seeded from the clock, the first play's hint. No
+// picture is loaded again.
 void start_new_evening();

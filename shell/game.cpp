@@ -10,6 +10,8 @@
 #include "runtime/clock.h"
 #include "runtime/data_table.h"
 #include "runtime/graphics.h"
+#include "runtime/input.h"
+#include "runtime/paths.h"
 #include "runtime/random.h"
 #include "scoring/ending.h"
 #include "scoring/hud.h"
@@ -17,6 +19,7 @@
 #include "shell/evening.h"
 #include "shell/frame.h"
 #include "shell/game_config.h"
+#include "shell/key_bindings.h"
 #include "shell/language_choice.h"
 #include "shell/settings.h"
 #include "shell/title_menu.h"
@@ -31,7 +34,9 @@ void start_game() {
     read_game_config();
     choose_start_language();
     read_settings(-1); // a saved full-screen choice opens the game full screen
+    read_key_bindings();
     open_game_display(fullscreen);
+    start_pads(path_to_read(u"data/gamecontrollerdb.txt", TUserFolder::config));
     start_frame_timer();
     set_auto_mid_handle(1);
     set_mask_color(255, 0, 255);

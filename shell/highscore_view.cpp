@@ -4,10 +4,11 @@
 #include "runtime/language.h"
 #include "shell/highscores.h"
 #include "shell/menu_bars.h"
+#include "shell/menu_focus.h"
 
 void highscore_view(TMenuState& menu) {
     for (int i = 0; i < 10; ++i)
         menu_text_line(highscore_table[i][0] + u"   -   " + highscore_table[i][1], i + 3,
                        highscore_marked[i] ? saved_entry_color : label_color);
-    if (menu_button(_(u"Zurück"), 14, 0)) menu.menu_mode = MENU_MAIN;
+    if (menu_button(_(u"Zurück"), 14, 0) || focus_back()) menu.menu_mode = MENU_MAIN;
 }

@@ -7,6 +7,7 @@
 #include "runtime/input.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
+#include "shell/menu_focus.h"
 
 TImagePtr menu_images[2];
 TImagePtr volume_image;
@@ -24,7 +25,8 @@ static int centred_x(const TString& text) {
 
 // The two guests beside a hovered bar. The generator is seeded from the row first, so a row
 // always shows the same pair.
-static void draw_row_guests(int row, int y) {
+void draw_row_guests(int row) {
+    int y = 32 * row;
     seed_rand(row * 1024);
     rand_float(23, 0);
     draw_image(disciple_images[rand_int(0, 5)][10].get(), 64, float(y - 15), 0);
@@ -40,18 +42,37 @@ static void draw_bar(int first, int last, int y) {
         draw_image(tile_images[1].get(), float(32 * i), float(y + 5), 0);
 }
 
-int menu_button(const TString& label, int row, int style) {
-    int y = 32 * row;
+// A button's bar on menu row y: the long bar between two seats.
+static void draw_seated_bar(int y) {
     draw_bar(4, 20, y);
     draw_image(tile_images[6].get(), 64, float(y + 5), 0);
     draw_image(tile_images[6].get(), 704, float(y + 5), 0);
+}
+
+int menu_button(const TString& label, int row, int style) {
+    int y = 32 * row;
+    draw_seated_bar(y);
     draw_label(label, style == 0 ? centred_x(label) : 128, y);
-    // The band spans the whole width of the window, 33 pixel rows high.
-    if (mouse_y() < y || mouse_y() > y + 32) return 0;
-    int clicked = mouse_hit(1) != 0 ? 1 : 0;
+    bool over = pointer_in_band(row);
+    bool hovered = focus_show(row, 0, over);
+    int clicked = (over && mouse_hit(1) != 0) || focus_chosen(row, 0) ? 1 : 0;
     if (clicked) play_game_sound(SOUND_MENU_TICK);
-    draw_row_guests(row, y);
+    if (hovered) draw_row_guests(row);
     return clicked;
+}
+
+void draw_button_bar(const TString& label, int row) {
+    draw_seated_bar(32 * row);
+    draw_label(label, 128, 32 * row);
+}
+
+void draw_bar_text(const TString& text, int centre_x, int row, TTextColor color) {
+    draw_label(text, centre_x - text_width(text) / 2, 32 * row, color);
+}
+
+// The band spans the whole width of the window, 33 pixel rows high.
+bool pointer_in_band(int row) {
+    return mouse_y() >= 32 * row && mouse_y() <= 32 * row + 32;
 }
 
 void menu_text_line(const TString& text, int row, TTextColor color) {

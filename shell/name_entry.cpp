@@ -11,6 +11,7 @@
 TString entry_name;
 int entry_offered = 0;
 int entry_rank = 0;
+int entry_showing_since = 0;
 static int entry_showing = 0; // 1 from a showing's first frame until play is left
 
 bool name_char_allowed(int ch) {
@@ -21,6 +22,7 @@ bool name_char_allowed(int ch) {
 // not part of the name, and the table decides afresh whether the points enter it.
 static void begin_showing() {
     entry_showing = 1;
+    entry_showing_since = millisecs();
     while (typed_char() != 0) {}
     key_hit(KEY_BACKSPACE);
     key_hit(KEY_ENTER);

@@ -12,9 +12,10 @@
 constexpr int NAME_ENTRY_ROW = 15;  // the bar's menu row: below the long table, hiding no figure
 constexpr int NAME_MAX_LENGTH = 16; // characters of a name at most
 
-extern TString entry_name; // the name typed so far
-extern int entry_offered;  // 1 while this showing offers the points an entry
-extern int entry_rank;     // the rank of this evening's saved entry, 1 to 10; 0 before saving
+extern TString entry_name;      // the name typed so far
+extern int entry_offered;       // 1 while this showing offers the points an entry
+extern int entry_rank;          // the rank of this evening's saved entry, 1 to 10; 0 before saving
+extern int entry_showing_since; // millisecs at the first frame of the closing picture's showing
 
 void name_entry_frame(); // one frame of the closing picture: typing, saving, the bar
 void name_entry_leave(); // play was left: the next frame of the closing picture starts a showing

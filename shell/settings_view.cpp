@@ -1,5 +1,5 @@
-// settings_view.cpp -- the settings view: the volume bar and its drag, the switches and the
-// buttons.
+// settings_view.cpp -- the settings view: the volume bar with its drag and its steps, the
+// switches and the buttons.
 #include "shell/settings_view.h"
 
 #include "characters/sounds.h"
@@ -8,9 +8,14 @@
 #include "runtime/language.h"
 #include "runtime/numeric.h"
 #include "runtime/text.h"
+#include "shell/controls_view.h"
 #include "shell/language_choice.h"
 #include "shell/menu_bars.h"
+#include "shell/menu_focus.h"
 #include "shell/settings.h"
+
+static constexpr int VOLUME_ROW = 3;
+static constexpr int CONTROLS_ROW = 13; // below the rows of the settings themselves
 
 // n + 1 lines from x = 576, red at the left to green at 96; lines past the window's right edge
 // would show nothing, so a huge volume from the file does not cost a line per pixel beyond it.
@@ -42,6 +47,12 @@ static void drag_volume(TMenuState& menu) {
         menu.slider_dragging = 0;
 }
 
+// Left and Right on the highlighted volume bar move the volume by a twentieth, heard at once.
+static void step_volume() {
+    if (int steps = focus_steps(VOLUME_ROW))
+        set_dragged_volume(float(max_float(0, min_float(sound_volume + 0.05f * float(steps), 1))));
+}
+
 // A row's value on the right of its bar, from x on, in the text line of the row's label.
 static void draw_row_value(const TString& value, int row, int x) {
     set_color(0, 0, 0);
@@ -55,7 +66,8 @@ static const char16_t* language_name() {
 }
 
 void settings_view(TMenuState& menu) {
-    menu_button(_(u"Soundlautstärke:"), 3, 1); // a click here only uses up the press
+    menu_button(_(u"Soundlautstärke:"), VOLUME_ROW, 1); // a click here only uses up the press
+    step_volume();
     draw_volume_bar();
     drag_volume(menu);
     if (menu_button(_(u"Vollbildmodus:"), 5, 1)) toggle_fullscreen();
@@ -67,7 +79,7 @@ void settings_view(TMenuState& menu) {
         keep_language();
         menu.menu_mode = MENU_MAIN;
     }
-    if (menu_button(_(u"Zurück"), 9, 0)) {
+    if (menu_button(_(u"Zurück"), 9, 0) || focus_back()) {
         read_settings(-1);
         restore_language();
         menu.menu_mode = MENU_MAIN;
@@ -75,4 +87,5 @@ void settings_view(TMenuState& menu) {
     // A click shows the new language at once in this row, in the rows above from the next frame.
     if (menu_button(_(u"Sprache:"), LANGUAGE_ROW, 1)) switch_language();
     draw_row_value(language_name(), LANGUAGE_ROW, LANGUAGE_VALUE_X);
+    if (menu_button(_(u"Steuerung"), CONTROLS_ROW, 0)) open_controls_view(menu);
 }

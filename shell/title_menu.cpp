@@ -6,11 +6,14 @@
 #include "runtime/input.h"
 #include "runtime/language.h"
 #include "runtime/random.h"
+#include "shell/controls_view.h"
 #include "shell/evening.h"
 #include "shell/frame.h"
+#include "shell/help_view.h"
 #include "shell/highscore_view.h"
 #include "shell/highscores.h"
 #include "shell/menu_bars.h"
+#include "shell/menu_focus.h"
 #include "shell/settings_view.h"
 
 // One row of the main view: its label, what a click on it does, and whether it is there at all.
@@ -36,6 +39,7 @@ static const TMainRow main_rows[] = {
          menu.leave_menu = 1;
      },
      [] { return ending_started == 1; }},
+    {13, _(u"Anleitung"), open_help_view},
 };
 
 // Every button is drawn and tested, also after an earlier one was clicked in the same frame.
@@ -63,19 +67,31 @@ void draw_menu_view(TMenuState& menu) {
     case MENU_SETTINGS:
         settings_view(menu);
         break;
+    case MENU_HELP:
+        help_view(menu);
+        break;
+    case MENU_CONTROLS:
+        controls_view(menu);
+        break;
     }
 }
 
-static void menu_frame(TMenuState& menu) {
-    if (key_hit(KEY_ESCAPE) != 0) end_program();
+// Escape ends the program in the main view; in the others it goes back, as the pad's B does.
+// F1 opens the help from every view, like a click from the next frame on.
+void title_menu_frame(TMenuState& menu) {
+    if (menu.menu_mode == MENU_MAIN && key_hit(KEY_ESCAPE) != 0) end_program();
+    focus_begin_frame(menu.menu_mode);
     draw_menu_view(menu);
+    if (focus_help() && menu.menu_mode != MENU_HELP) open_help_view(menu);
+    focus_end_frame();
     finish_frame();
 }
 
 void run_title_menu() {
     load_menu_images();
+    focus_enter_menu();
     TMenuState menu;
-    while (menu.leave_menu == 0) menu_frame(menu);
+    while (menu.leave_menu == 0) title_menu_frame(menu);
     flush_keys();
     seed_rand(millisecs()); // play goes on from the clock, not from the last hovered row
 }

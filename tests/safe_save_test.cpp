@@ -1,6 +1,6 @@
-// safe_save_test.cpp -- the settings and highscore saves killed at each of their system calls, and
-// the settings save on a full disk, in a read-only folder (and home) and past the file size limit:
-// the file always holds the old or the new content whole, and a save that fails says so and
+// safe_save_test.cpp -- the settings, highscore and key saves killed at each of their system calls,
+// and the settings save on a full disk, in a read-only folder (and home) and past the file size
+// limit: the file always holds the old or the new content whole, and a save that fails says so and
 // leaves the old file.
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "shell/highscores.h"
+#include "shell/key_bindings.h"
 #include "shell/settings.h"
 #include "tests/harness.h"
 
@@ -44,6 +45,10 @@ const TSavedFile saved_files[] = {
     {"data/optionen.txt", old_bytes, new_bytes, save_new_settings},
     {"data/highscore.dat", "Kopf\r\nAnna,125\r\n", "Kopf\r\nZora,300\r\nAnna,125\r\n",
      [] { save_highscore(u"Zora", 300); }},
+    {"data/zedoria.cfg", "language=de\r\nkey.menu=Q\r\n",
+     "language=de\r\nkey.menu=Escape\r\nkey.walk_left=Left,A\r\nkey.walk_up=Up,W\r\n"
+     "key.walk_right=Right,D\r\nkey.walk_down=Down,S\r\nkey.take_serve=Space,E\r\n",
+     [] { save_key_bindings(default_bindings); }},
 };
 
 // Saves in a child traced with ptrace and kills it with SIGKILL at its `stop`-th stop: each

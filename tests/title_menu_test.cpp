@@ -1,6 +1,6 @@
 // title_menu_test.cpp -- the title menu on its real loop with the scripted mouse and the virtual
 // clock: the buttons' bands, a press that waits for the next band, the guests beside a hovered
-// bar, Escape from every view, the re-seeding after "Spielen", and the main loop around play.
+// bar, Escape in each view, the re-seeding after "Spielen", and the main loop around play.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -144,21 +144,25 @@ TEST(TitleMenu, AHoveredBarShowsTheSameTwoGuestsWhateverTheGeneratorHeld) {
     EXPECT_EQ(first, second);
 }
 
-TEST(TitleMenu, EscapeEndsTheProgramFromEveryView) {
+// Escape ends the program in the main view; in the highscore and settings views it goes back to
+// the main view, where the next Escape ends it.
+TEST(TitleMenu, EscapeEndsTheProgramInTheMainViewAndGoesBackFromTheOthers) {
     const struct {
         const char* view;
         int entry_x, entry_y; // the click that opens the view; (0, 0) stays in the main view
-    } views[] = {{"main", 0, 0}, {"highscores", 400, 176}, {"settings", 400, 240}};
+        long frames;          // the frames that reached their wait before the program ended
+    } views[] = {{"main", 0, 0, 1}, {"highscores", 400, 176, 2}, {"settings", 400, 240, 2}};
     for (const auto& v : views) {
         if (v.entry_y == 0) start_test_game(); // the first view starts the game
         TMenuRun run = run_script(run_title_menu, {
                                                       [&] { script_click(v.entry_x, v.entry_y); },
                                                       [] { script_tap(KEY_ESCAPE); },
+                                                      [] { script_tap(KEY_ESCAPE); },
                                                       {},
                                                   });
         EXPECT_EQ(run.end, TEnd::program_ended) << v.view;
         EXPECT_EQ(run.status, 0) << v.view;
-        EXPECT_EQ(run.frames, 1) << v.view;
+        EXPECT_EQ(run.frames, v.frames) << v.view;
     }
 }
 

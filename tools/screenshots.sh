@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # screenshots.sh -- runs the real game under Xvfb and saves the README's screenshots into docs/:
-# the title menu, the room early in the evening, and the closing picture at the end of an evening
-# nobody serves (about four minutes of real play). Usage: tools/screenshots.sh [BUILD_FOLDER]
+# the title menu, its help view, the room early in the evening, and the closing picture at the
+# end of an evening nobody serves (about four minutes of real play).
+# Usage: tools/screenshots.sh [BUILD_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-tests}
@@ -11,6 +12,9 @@ source "$root/tests/e2e/common.sh" "$build/zedoria" "$build/tests/close_window"
 
 start_game
 "$grab" "$window" "$root/docs/menu.png"
+key F1 # "Anleitung"
+"$grab" "$window" "$root/docs/help.png"
+key Escape
 click_at 400 110 # "Spielen"
 sleep 45         # the first two guests have come in and taken their seats
 "$grab" "$window" "$root/docs/room.png"

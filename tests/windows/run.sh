@@ -20,6 +20,7 @@ printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoun
 # Wine's desktop draws on the X server that its first process found: one Xvfb for the whole run
 # (no window manager), which the end-to-end tests share (tests/e2e/common.sh).
 unset WAYLAND_DISPLAY
+export LC_ALL=C.UTF-8 # the prefix is made in the locale its tests run in (wine_common.sh)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" \
   >/dev/null 2>&1 &
 xvfb_pid=$!

@@ -9,6 +9,10 @@ linux_build=$2
 set -- "$linux_build/zedoria" "$linux_build/tests/close_window" "$linux_build/tests/grab_window"
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.sh"
 export ASAN_OPTIONS=detect_leaks=0 # the Linux program of the test build
+# Wine spells the names of Unix files in the locale's character set ("gfx/Menschen/Jünger" is
+# UTF-8 on the disk) and takes the user's interface language from the locale: "C" is English.
+# The Linux program speaks German in it (a neutral locale asks for no language).
+export LC_ALL=C.UTF-8
 # A Windows program still running at the end is ended through its `timeout`, which passes the
 # signal on to Wine's process (killed itself, it would leave that process running).
 end_windows_game() {
