@@ -19,8 +19,7 @@ printf '0.800000012\r\n0\r\n' >"$work/expected"
 click_until_saved "$appdata/Zedoria/optionen.txt" 400 240
 cmp "$appdata/Zedoria/optionen.txt" "$work/expected" || { echo "the user's settings differ"; exit 1; }
 [ ! -e "$installed/data/optionen.txt" ] || { echo "the installed game wrote beside itself"; exit 1; }
-key Escape
-expect_exit 0
+end_windows_game_with Escape 0
 
 # The uninstaller copies itself away and returns at once: wait for the folder to go.
 timeout 120 wine 'C:\Program Files\Zedoria\Uninstall.exe' /S >/dev/null 2>&1

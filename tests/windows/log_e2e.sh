@@ -9,8 +9,7 @@ unzip -q "$zip" -d "$work/unpacked"
 folder="$work/unpacked/zedoria-$version-windows-x64"
 rm "$folder/gfx/teil6.png"
 start_windows_game "$folder/zedoria.exe"
-key Escape
-expect_exit 0
+end_windows_game_with Escape 0
 expected="zedoria: cannot load gfx/teil6.png: no such file"
 [ "$(tr -d '\r' <"$log")" = "$expected" ] || { echo "the log differs:"; cat -A "$log"; exit 1; }
 
@@ -18,6 +17,5 @@ expected="zedoria: cannot load gfx/teil6.png: no such file"
 SDL_VIDEODRIVER=none start_windows_game "$folder/zedoria.exe"
 grep -q "^zedoria: cannot open a window: no graphical display found (.*)" "$log" ||
   { echo "the log does not say why:"; cat "$log"; exit 1; }
-key Return # the message box's button
-expect_exit 1
+end_windows_game_with Return 1 # the message box's button
 echo "log e2e: passed"

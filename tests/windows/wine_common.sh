@@ -38,6 +38,18 @@ log="$(user_folder LOCALAPPDATA)/Zedoria/zedoria.log"
 # sound path (Windows' audio through Wine, into the null ALSA device of run.sh).
 start_windows_game() { start_game env -u SDL_AUDIODRIVER timeout 300 wine "$@"; }
 
+# Presses KEY until the Windows program ends (three presses at most, ten seconds apart), then
+# expects its exit status. Under Wine a press can come before the window takes keys, and after
+# clicks that piled up on a busy machine the menu can show a view that Escape only leaves.
+end_windows_game_with() {
+  for _ in 1 2 3; do
+    key "$1"
+    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  expect_exit "$2"
+}
+
 # Saves the game window's picture once two grabs half a second apart agree (the menu is drawn).
 grab_settled() {
   "$grab_window" "$window" "$1.previous"

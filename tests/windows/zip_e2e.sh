@@ -24,14 +24,13 @@ for language in en de; do # Wine's English interface first, then a choice saved 
   grab_settled "$work/windows-$language.png"
   cmp -s "$work/linux-$language.png" "$work/windows-$language.png" ||
     { echo "the title menu ($language) differs from the Linux program's"; exit 1; }
-  [ $language = de ] || { key Escape; expect_exit 0; }
+  [ $language = de ] || end_windows_game_with Escape 0
 done
 
 printf '0.800000012\r\n0\r\n' >"$work/expected"
 click_until_saved "$folder/data/optionen.txt" 400 240
 cmp "$folder/data/optionen.txt" "$work/expected" ||
   { echo "data\\optionen.txt differs:"; od -c "$folder/data/optionen.txt"; exit 1; }
-key Escape
-expect_exit 0
+end_windows_game_with Escape 0
 [ ! -s "$log" ] || { echo "the log is not empty:"; cat "$log"; exit 1; }
 echo "zip e2e: passed"
