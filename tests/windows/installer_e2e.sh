@@ -21,9 +21,10 @@ cmp "$appdata/Zedoria/optionen.txt" "$work/expected" || { echo "the user's setti
 [ ! -e "$installed/data/optionen.txt" ] || { echo "the installed game wrote beside itself"; exit 1; }
 end_windows_game_with Escape 0
 
-# The uninstaller copies itself away and returns at once: wait for the folder to go.
+# The uninstaller copies itself away and returns at once: wait for the folder and the Start menu
+# entry to go.
 timeout 120 wine 'C:\Program Files\Zedoria\Uninstall.exe' /S >/dev/null 2>&1
-for _ in $(seq 120); do [ -e "$installed" ] || break; sleep 0.5; done
+for _ in $(seq 120); do [ -e "$installed" ] || [ -e "$start_menu" ] || break; sleep 0.5; done
 [ ! -e "$installed" ] || { echo "left after uninstalling:"; find "$installed"; exit 1; }
 [ ! -e "$start_menu" ] || { echo "the Start menu entry stayed"; exit 1; }
 [ -f "$appdata/Zedoria/optionen.txt" ] || { echo "the user's settings went too"; exit 1; }
