@@ -19,3 +19,6 @@ WINDOWS_PACKAGES=(mingw-w64 libz-mingw-w64-dev nsis googletest fonts-dejavu-core
   xvfb xauth xdotool x11-utils unzip)
 # The libraries for the browser (scripts/build-libs.sh web): Debian's emscripten.
 WEB_PACKAGES=(emscripten)
+# The page's tests (tests/web/run.sh): Debian's Chromium driven over its DevTools pipe by python3,
+# and Xvfb with xdotool for the desktop program whose pixels the page's must equal.
+WEB_TEST_PACKAGES=(chromium python3 xvfb xauth xdotool x11-utils)

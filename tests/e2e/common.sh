@@ -107,3 +107,15 @@ click_until_saved() {
 }
 # Clicks the left button at (x, y) of the game's window and gives the game a few frames.
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+# Saves the game window's picture once two grabs half a second apart agree (the menu is drawn).
+grab_settled() {
+  "$grab_window" "$window" "$1.previous"
+  for _ in $(seq 60); do
+    sleep 0.5
+    "$grab_window" "$window" "$1"
+    cmp -s "$1" "$1.previous" && return 0
+    mv "$1" "$1.previous"
+  done
+  echo "the window's picture did not settle"
+  exit 1
+}
