@@ -191,6 +191,8 @@ class Browser:
                             " return [r.left, r.top, r.width, r.height]; })()")
         if not box:
             raise Failure("the page has no canvas")
+        if box[2] == 0:
+            raise Failure("the canvas is not shown")
         return box
 
     def grab(self, x=0, y=0, w=800, h=608):

@@ -12,6 +12,7 @@ web_build=${1:-build-web}
 linux_build=$(realpath "${2:-build-tests}")
 [ -e "$web_build/site/index.html" ] || ./web.sh || exit 1
 site=$(realpath "$web_build/site")
+export PYTHONDONTWRITEBYTECODE=1 # nothing written beside the scripts
 
 failed=()
 for scenario in tests/web/*_web.py; do
