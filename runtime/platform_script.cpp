@@ -175,6 +175,14 @@ bool display_start_video() {
     return false;
 }
 
+int display_context_profile() {
+    return SDL_GL_CONTEXT_PROFILE_COMPATIBILITY;
+}
+
+bool display_shows_frames_later() {
+    return false;
+}
+
 bool display_usable_area(int* width, int* height) {
     *width = usable_width;
     *height = usable_height;
