@@ -36,7 +36,7 @@ bool platform_open_display(int width, int height, bool fullscreen, const char* t
     int scale = 1, usable_width, usable_height;
     if (!fullscreen && display_usable_area(&usable_width, &usable_height))
         scale = whole_window_scale(usable_width, usable_height, width, height);
-    Uint32 flags = SDL_WINDOW_OPENGL | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | display_window_flags(fullscreen);
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               width * scale, height * scale, flags);
     if (window) context = SDL_GL_CreateContext(window);

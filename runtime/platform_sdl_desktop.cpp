@@ -15,6 +15,10 @@ int display_context_profile() {
     return SDL_GL_CONTEXT_PROFILE_COMPATIBILITY;
 }
 
+unsigned display_window_flags(bool fullscreen) {
+    return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+}
+
 bool display_shows_frames_later() {
     return false;
 }

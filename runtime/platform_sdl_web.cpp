@@ -23,7 +23,7 @@ int next_tick_at; // platform_millisecs when the next tick is due
 } // namespace
 
 // The page's own keyboard element is the canvas, which takes the keys once clicked
-// (runtime/web/shell.html), so that the page's other parts keep theirs.
+// (packaging/web/shell.html), so that the page's other parts keep theirs.
 bool display_start_video() {
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -32,6 +32,18 @@ bool display_start_video() {
 }
 
 int display_context_profile() {
+    return 0;
+}
+
+// The page shows the canvas full screen itself, scaled to fit (packaging/web/shell.html): the
+// browser lets a page do so only for a while after a key or a click, which F11 and the settings'
+// switch are.
+unsigned display_window_flags(bool fullscreen) {
+    EM_ASM(
+        {
+            if (Module.zedoriaFullScreen) Module.zedoriaFullScreen($0);
+        },
+        fullscreen);
     return 0;
 }
 
@@ -98,7 +110,7 @@ void display_show_parts(const std::vector<TScreenRect>&, int) {
 }
 
 // The page cannot close: the game stops and the page says so, with a way to start again
-// (zedoriaEnded in runtime/web/shell.html); a game that could not start says why instead.
+// (zedoriaEnded in packaging/web/shell.html); a game that could not start says why instead.
 void platform_exit(int status) {
     platform_close_display();
     EM_ASM(
