@@ -3,14 +3,14 @@
 # machine one after the other: the download, the time to the first menu frame and play in
 # Debian's headless Chromium on SwiftShader (bench/web_bench.py), then the desktop program of a
 # Release build without sanitizers under Xvfb on Mesa's llvmpipe (bench/desktop_bench.sh, whose
-# "window 1x" row is the one to hold beside the page). Builds the site with ./web.sh where
-# WEB-BUILD (build-web by default) holds none yet.
+# "window 1x" row is the one to hold beside the page). ./web.sh builds the site into WEB-BUILD
+# (build-web by default) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${WEB_TEST_PACKAGES[@]}"
 web_build=${1:-build-web}
-[ -e "$web_build/site/index.html" ] || ./web.sh
+./web.sh # only what changed is built again
 export PYTHONDONTWRITEBYTECODE=1
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo "== the page (headless Chromium, SwiftShader)"

@@ -215,18 +215,21 @@ class Browser:
         scale = w / 800
         return left + (x + 0.5) * scale, top + (y + 0.5) * scale
 
-    def mouse(self, kind, x, y, buttons=0):
-        px, py = self._page_point(x, y)
+    def mouse(self, kind, x, y, buttons=0, at=None):
+        """One mouse event at (x, y) of the game's picture, or at the page's point `at`."""
+        px, py = at or self._page_point(x, y)
         self.call("Input.dispatchMouseEvent", type=kind, x=px, y=py, button="left" if
                   kind != "mouseMoved" or buttons else "none", buttons=buttons, clickCount=1)
 
     def click(self, x, y, pause=0.4):
-        """A left click at (x, y) of the game's picture, then a few frames for the game."""
-        self.mouse("mouseMoved", x, y)
+        """A left click at (x, y) of the game's picture, then a few frames for the game. The
+        place is found once: a click that ends the game hides the canvas before the release."""
+        at = self._page_point(x, y)
+        self.mouse("mouseMoved", x, y, at=at)
         time.sleep(0.1)
-        self.mouse("mousePressed", x, y, 1)
+        self.mouse("mousePressed", x, y, 1, at=at)
         time.sleep(0.1)
-        self.mouse("mouseReleased", x, y)
+        self.mouse("mouseReleased", x, y, at=at)
         time.sleep(pause)
 
     def drag(self, x0, y0, x1, y1, steps=8):
@@ -344,6 +347,27 @@ def decode_png(data):
     return width, height, rows
 
 
+def keep_pictures(what, **pictures):
+    """Writes grabs as NAME.png into a new folder for a look at a failure; returns a message
+    naming it."""
+    folder = tempfile.mkdtemp(prefix="zedoria-web-")
+    for name, picture in pictures.items():
+        encode_png(picture, os.path.join(folder, name + ".png"))
+    return "%s (pictures in %s)" % (what, folder)
+
+
+def encode_png(picture, path):
+    """Writes a grab (width, height, RGB rows) as a PNG file, for a look at a failure."""
+    width, height, rows = picture
+    chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body +
+                                struct.pack(">I", zlib.crc32(kind + body)))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2,
+                                                                 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows))) +
+                chunk(b"IEND", b""))
+
+
 class Session:
     """A served site and a browser profile folder for one scenario; browsers come and go."""
 
@@ -352,10 +376,11 @@ class Session:
         self.profile = tempfile.mkdtemp(prefix="zedoria-web-profile-")
         self.browser = None
 
-    def start(self, *flags):
-        """A (new) browser on the same profile with the game's page open."""
+    def start(self, *flags, language="de-DE"):
+        """A (new) browser on the same profile with the game's page open. The browser's language
+        is German by default, as the desktop tests' programs run without a language set."""
         self.stop()
-        self.browser = Browser(self.profile, flags)
+        self.browser = Browser(self.profile, ("--accept-lang=" + language, *flags))
         self.browser.open(self.site.url)
         return self.browser
 

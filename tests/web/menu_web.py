@@ -1,11 +1,12 @@
-# menu_web.py SITE LINUX-BUILD -- the page's title menu has the desktop program's pixels; Escape
-# in the main view and, after a reload, "Beenden" stop the game and show "Zedoria ist beendet.".
+# menu_web.py SITE LINUX-BUILD -- the page's title menu has the desktop program's pixels, in German
+# and, in a browser that prefers English, in English; Escape in the main view and, after a reload,
+# "Beenden" stop the game and show "Zedoria ist beendet.".
 import os
 import subprocess
 import sys
 import tempfile
 
-from browser import Failure, decode_png, run, wait_for, wait_for_menu
+from browser import Failure, decode_png, keep_pictures, run, wait_for, wait_for_menu
 
 ENDED = "Zedoria ist beendet."
 
@@ -14,12 +15,17 @@ ENDED = "Zedoria ist beendet."
 # differently from Mesa's llvmpipe.
 
 
-def desktop_menu(linux_build):
+# The browser's preferred language, and the same language for the desktop program ("": none set);
+# German last, whose page goes on to its end.
+LANGUAGES = [("en-US", "en"), ("de-DE", "")]
+
+
+def desktop_menu(linux_build, language):
     """The desktop program's title menu, grabbed under Xvfb by desktop_menu.sh."""
     with tempfile.TemporaryDirectory() as folder:
         picture = os.path.join(folder, "desktop.png")
         done = subprocess.run(["bash", os.path.join(os.path.dirname(__file__), "desktop_menu.sh"),
-                               linux_build, picture], capture_output=True, text=True)
+                               linux_build, picture, language], capture_output=True, text=True)
         if done.returncode != 0:
             raise Failure("no desktop reference picture: " + done.stdout + done.stderr)
         with open(picture, "rb") as f:
@@ -41,16 +47,25 @@ def first_difference(a, b):
     return None
 
 
-def scenario(session, linux_build):
-    reference = desktop_menu(linux_build)
-    browser = session.start()
+def same_menu(session, linux_build, browser_language, desktop_language):
+    """Compares the page's title menu with the desktop program's; keeps both pictures if not."""
+    reference = desktop_menu(linux_build, desktop_language)
+    browser = session.start(language=browser_language)
     # The desktop program puts the pointer in the middle of its window, over "Beenden", whose
     # guests then show; a page cannot move the pointer, so the test brings it there.
     wait_for_menu(browser)
     browser.mouse("mouseMoved", 400, 304)
-    difference = first_difference(wait_for_menu(browser), reference)
+    page = wait_for_menu(browser)
+    difference = first_difference(page, reference)
     if difference:
-        raise Failure("the title menu differs from the desktop program's: " + difference)
+        raise Failure(keep_pictures("the title menu (%s) differs from the desktop program's: %s" %
+                                    (browser_language, difference), page=page, desktop=reference))
+    return browser
+
+
+def scenario(session, linux_build):
+    for browser_language, desktop_language in LANGUAGES:
+        browser = same_menu(session, linux_build, browser_language, desktop_language)
 
     browser.key("Escape")
     wait_for(lambda: ENDED in browser.text(), 10, "Escape did not show " + ENDED)
