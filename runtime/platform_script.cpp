@@ -175,18 +175,6 @@ bool display_start_video() {
     return false;
 }
 
-int display_context_profile() {
-    return SDL_GL_CONTEXT_PROFILE_COMPATIBILITY;
-}
-
-unsigned display_window_flags(bool fullscreen) {
-    return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-}
-
-bool display_shows_frames_later() {
-    return false;
-}
-
 bool display_usable_area(int* width, int* height) {
     *width = usable_width;
     *height = usable_height;

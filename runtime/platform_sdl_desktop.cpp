@@ -11,18 +11,6 @@
 #include "runtime/platform.h"
 #include "runtime/platform_sdl.h"
 
-int display_context_profile() {
-    return SDL_GL_CONTEXT_PROFILE_COMPATIBILITY;
-}
-
-unsigned display_window_flags(bool fullscreen) {
-    return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-}
-
-bool display_shows_frames_later() {
-    return false;
-}
-
 bool display_usable_area(int* width, int* height) {
     SDL_Rect area;
     if (SDL_GetDisplayUsableBounds(0, &area) != 0) return false;

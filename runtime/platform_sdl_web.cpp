@@ -96,19 +96,6 @@ void platform_wait_events() {
     event_timer_tick();
 }
 
-// WebGL clears the canvas's buffer once the page has shown it: every present draws all of it.
-bool display_keeps_back_buffer() {
-    return false;
-}
-
-void display_buffer_size(int* width, int* height) {
-    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), width, height);
-}
-
-void display_show_parts(const std::vector<TScreenRect>&, int) {
-    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
-}
-
 // The page cannot close: the game stops and the page says so, with a way to start again
 // (zedoriaEnded in packaging/web/shell.html); a game that could not start says why instead.
 void platform_exit(int status) {
