@@ -6,10 +6,11 @@ import gzip
 import os
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
-from browser import Session, wait_for, wait_for_menu  # noqa: E402
+from browser import Browser, Session, wait_for, wait_for_menu  # noqa: E402
 
 SECONDS = 10  # each processor figure is the mean over this many seconds
 RUNS = 5  # openings of the page, each with a fresh profile (no storage yet, nothing cached)
@@ -75,27 +76,27 @@ def cpu_seconds(pids):
 
 
 def first_menu_frame(site):
-    """Seconds from asking for the page to the first frame with the title menu's bars, in a
-    browser on a fresh profile that is already up."""
+    """Seconds from asking for the page to the first frame with the title menu's bars, each in
+    a browser that is already up, on a fresh profile (no storage, nothing cached)."""
     session = Session(site)
     try:
         browser = session.start()
         wait_for_menu(browser)
         tile = browser.pixel(200, 111)  # a table tile of the "Spielen" bar
-        session.start()
-        browser = session.browser
+        session.stop()
         times = []
         for _ in range(RUNS):
-            browser.open("about:blank")
-            browser.evaluate("indexedDB.databases().then(l => Promise.all(l.map(d => new Promise("
-                             "r => { const q = indexedDB.deleteDatabase(d.name); q.onsuccess = "
-                             "q.onerror = q.onblocked = r; }))))")
-            start = time.monotonic()
-            browser.call("Page.navigate", url=session.site.url)
-            wait_for(lambda: browser.evaluate("!!document.querySelector('canvas')"), 60,
-                     "no canvas")
-            wait_for(lambda: browser.pixel(200, 111) == tile, 60, "no menu")
-            times.append(time.monotonic() - start)
+            with tempfile.TemporaryDirectory() as profile:
+                browser = Browser(profile)
+                try:
+                    start = time.monotonic()
+                    browser.call("Page.navigate", url=session.site.url)
+                    wait_for(lambda: browser.evaluate("!!document.querySelector('canvas')"), 60,
+                             "no canvas")
+                    wait_for(lambda: browser.pixel(200, 111) == tile, 60, "no menu")
+                    times.append(time.monotonic() - start)
+                finally:
+                    browser.close()
         return times
     finally:
         session.close()

@@ -7,7 +7,6 @@ import http.server
 import json
 import os
 import shutil
-import socketserver
 import struct
 import subprocess
 import sys
@@ -40,7 +39,6 @@ class Site:
 
     def __init__(self, folder):
         handler = lambda *a, **k: QuietHandler(*a, directory=folder, **k)
-        socketserver.TCPServer.allow_reuse_address = True
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
@@ -66,8 +64,7 @@ class Browser:
     def __init__(self, profile, extra_flags=()):
         to_browser_r, self.to_browser = os.pipe()
         self.from_browser, from_browser_w = os.pipe()
-        # The two pipe ends the browser keeps must sit at its fds 3 and 4.
-        self.log = tempfile.TemporaryFile()
+        self.log = tempfile.TemporaryFile()  # what the browser says on its standard error
         self.process = subprocess.Popen(
             [CHROMIUM, "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
              "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
@@ -83,11 +80,21 @@ class Browser:
         os.close(from_browser_w)
         self.next_id = 0
         self.replies = {}
-        self.events = []
-        self.console = []
+        self.events = []  # the page's events since the last load began
+        self.console = []  # what the page wrote on its console, one line a call
+        self.closed = False  # the browser closed its end of the pipe
         self.lock = threading.Condition()
         threading.Thread(target=self._read, daemon=True).start()
         self.session = None
+        try:
+            self._attach()
+        except Failure:
+            self.process.kill()
+            self.process.wait()
+            raise
+
+    def _attach(self):
+        """Attaches to the browser's page, with its events and the focus it needs."""
         page = None
         for _ in range(100):
             targets = self.call("Target.getTargets")["targetInfos"]
@@ -141,7 +148,7 @@ class Browser:
         with self.lock:
             while number not in self.replies:
                 left = deadline - time.monotonic()
-                if left <= 0 or getattr(self, "closed", False):
+                if left <= 0 or self.closed:
                     raise Failure("no answer from the browser to " + method)
                 self.lock.wait(left)
             reply = self.replies.pop(number)
@@ -432,7 +439,7 @@ def run(name, scenario):
             try:
                 print("page text: %r" % session.browser.text())
             except Failure:
-                print("the browser does not answer")
+                print("the browser does not answer; it said:\n" + session.browser.browser_log())
         sys.exit(1)
     finally:
         session.close()
