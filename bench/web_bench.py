@@ -64,15 +64,30 @@ def process_tree(root):
 
 
 def cpu_seconds(pids):
-    total = 0
+    """The processor time of the processes so far, by kind: "gpu-process" (SwiftShader's drawing
+    and the compositor), "renderer" (the page: its script, the WebAssembly, WebGL's calls), and
+    the rest under "browser"."""
+    seconds = {}
     for pid in pids:
         try:
             with open("/proc/%d/stat" % pid) as f:
                 fields = f.read().rsplit(")", 1)[1].split()
-            total += int(fields[11]) + int(fields[12])
+            with open("/proc/%d/cmdline" % pid) as f:
+                command = f.read()
         except OSError:
-            pass
-    return total / os.sysconf("SC_CLK_TCK")
+            continue
+        kind = next((k for k in ("gpu-process", "renderer") if "--type=" + k in command),
+                    "browser")
+        seconds[kind] = seconds.get(kind, 0) + (int(fields[11]) + int(fields[12])) / os.sysconf(
+            "SC_CLK_TCK")
+    return seconds
+
+
+def percent_of_a_core(before, after):
+    """Each kind's share of one core between two readings of cpu_seconds, and their sum."""
+    shares = {k: 100 * (after.get(k, 0) - before.get(k, 0)) / SECONDS for k in after}
+    shares["all"] = sum(shares.values())
+    return shares
 
 
 def first_menu_frame(site):
@@ -102,6 +117,20 @@ def first_menu_frame(site):
         session.close()
 
 
+def blank_page():
+    """The processor time of a browser showing a blank page, in the same span: its baseline."""
+    with tempfile.TemporaryDirectory() as profile:
+        browser = Browser(profile)
+        try:
+            time.sleep(3)
+            pids = process_tree(browser.process.pid)
+            before = cpu_seconds(pids)
+            time.sleep(SECONDS)
+            return percent_of_a_core(before, cpu_seconds(pids))
+        finally:
+            browser.close()
+
+
 def play(site):
     session = Session(site)
     try:
@@ -115,7 +144,7 @@ def play(site):
         browser.evaluate("window.zedoriaSlices.length = 0")
         before = cpu_seconds(pids)
         time.sleep(SECONDS)
-        used = cpu_seconds(pids) - before
+        used = percent_of_a_core(before, cpu_seconds(pids))
         slices = browser.evaluate("window.zedoriaSlices")
         return used, slices
     finally:
@@ -130,13 +159,15 @@ def main():
     times = first_menu_frame(site)
     print("opening to the first menu frame: median %.2f s, slowest %.2f s of %d (target: under "
           "2 s)" % (statistics.median(times), max(times), len(times)))
+    blank = blank_page()
     used, slices = play(site)
-    work = [s for s in slices if s >= 0.2]  # timers of the game's loop, not the browser's own
-    work.sort()
-    print("play, the host standing: the browser's processes %.1f %% of a core; the page's loop "
-          "ran %.1f times a second, %.2f ms each (median), %.2f ms (95th percentile), %.2f ms "
-          "(slowest)" % (100 * used / SECONDS, len(work) / SECONDS, statistics.median(work),
-                         work[int(len(work) * 0.95)], work[-1]))
+    work = sorted(s for s in slices if s >= 0.2)  # the game's loop, not the browser's own timers
+    print("play, the host standing, in %% of a core: the browser %.1f (a blank page %.1f), of it "
+          "the GPU process (SwiftShader) %.1f and the page's renderer %.1f" % (
+              used["all"], blank["all"], used.get("gpu-process", 0), used.get("renderer", 0)))
+    print("play: the page's loop ran %.1f times a second, %.2f ms each (median), %.2f ms (95th "
+          "percentile), %.2f ms (slowest)" % (len(work) / SECONDS, statistics.median(work),
+                                             work[int(len(work) * 0.95)], work[-1]))
 
 
 main()
