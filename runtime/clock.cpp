@@ -37,3 +37,7 @@ int wait_timer(TTickTimer* timer) {
 void end_program() {
     platform_exit(0);
 }
+
+void end_program_failed(const char* line) {
+    platform_fail(line);
+}

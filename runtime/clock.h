@@ -13,3 +13,6 @@ struct TTickTimer {
 TTickTimer* create_timer(float hz); // starts the one tick timer of the game (lives for the run)
 int wait_timer(TTickTimer* timer);  // sleeps until a tick since the last wait; returns ticks passed
 [[noreturn]] void end_program();    // ends the process with status 0
+// Says `line` where the player sees it (standard error, on Windows a message box) and ends the
+// process with status 1: for what leaves the game nothing to show.
+[[noreturn]] void end_program_failed(const char* line);

@@ -28,3 +28,6 @@ void platform_start_ticks(int period_ms); // starts the periodic tick (event_tim
 // `mapping_file` where it exists; their inputs arrive through the event_pad_* entry points.
 void platform_start_pads(const char* mapping_file);
 [[noreturn]] void platform_exit(int status); // ends the process
+// Says why the game cannot go on where the player sees it (standard error; on Windows, which has
+// none, a message box and the log) and ends the process with status 1.
+[[noreturn]] void platform_fail(const char* line);

@@ -247,3 +247,8 @@ void script_complete_wait() {
 void platform_exit(int status) {
     throw TProgramEnd{status};
 }
+
+void platform_fail(const char* line) {
+    std::fprintf(stderr, "%s\n", line);
+    platform_exit(1);
+}

@@ -48,8 +48,13 @@ static bool start_desktop_video() {
 // A game without a screen can neither be played nor left: it says why and ends at once.
 bool display_start_video() {
     if (SDL_WasInit(SDL_INIT_VIDEO) || start_desktop_video()) return true;
-    std::fprintf(stderr, "zedoria: cannot open a window: no graphical display found (%s)\n",
-                 no_display_reason().c_str());
+    std::string line =
+        "zedoria: cannot open a window: no graphical display found (" + no_display_reason() + ")";
+    platform_fail(line.c_str());
+}
+
+void platform_fail(const char* line) {
+    std::fprintf(stderr, "%s\n", line);
     platform_exit(1);
 }
 

@@ -9,6 +9,7 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <string>
 
 #include "runtime/display_sdl.h"
 #include "runtime/events.h"
@@ -27,8 +28,8 @@ int next_tick_at; // platform_millisecs when the next tick is due
 bool display_start_video() {
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    std::fprintf(stderr, "zedoria: cannot open the canvas: %s\n", SDL_GetError());
-    platform_exit(1);
+    std::string line = std::string("zedoria: cannot open the canvas: ") + SDL_GetError();
+    platform_fail(line.c_str());
 }
 
 int display_context_profile() {
@@ -106,4 +107,11 @@ void platform_exit(int status) {
         },
         status);
     emscripten_force_exit(status);
+}
+
+// The line goes to the browser's console; the page says in its own words that the game cannot
+// start here, which in a browser is for want of WebGL.
+void platform_fail(const char* line) {
+    std::fprintf(stderr, "%s\n", line);
+    platform_exit(1);
 }

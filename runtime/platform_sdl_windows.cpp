@@ -40,7 +40,11 @@ bool display_start_video() {
     if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     std::string line = std::string("zedoria: cannot open a window: no graphical display found (") +
                        SDL_GetError() + ")";
-    std::fprintf(stderr, "%s\n", line.c_str());
+    platform_fail(line.c_str());
+}
+
+void platform_fail(const char* line) {
+    std::fprintf(stderr, "%s\n", line);
     MessageBoxW(nullptr, wide_text(line).c_str(), L"Zedoria", MB_OK | MB_ICONERROR);
     platform_exit(1);
 }

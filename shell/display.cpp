@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "runtime/clock.h"
 #include "runtime/graphics.h"
 
 TGlyphFontPtr ui_font;
@@ -15,7 +16,7 @@ static void set_game_drawing_state() {
     set_image_font(ui_font.get());
 }
 
-bool open_game_display(int full_screen) {
+void open_game_display(int full_screen) {
     window_title = u"Zedoria";
     int depth = full_screen != 0 ? 32 : 0;
     bool opened = open_graphics(800, 608, depth, 60, 0);
@@ -26,9 +27,12 @@ bool open_game_display(int full_screen) {
         depth = 32 - depth;
         opened = open_graphics(800, 608, depth, 60, 0);
     }
+    // Neither: a game without a display can neither be seen nor left, so it ends here.
+    if (!opened)
+        end_program_failed("zedoria: cannot open a window: neither the window nor the full-screen "
+                           "display could be opened with OpenGL");
     display_fullscreen = depth != 0 ? 1 : 0;
     set_game_drawing_state();
-    return opened;
 }
 
 void load_ui_font() {

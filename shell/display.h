@@ -12,6 +12,6 @@ extern int display_fullscreen; // 1 while the open display is the full-screen on
 
 // Opens the 800 x 608 display titled "Zedoria" (full screen when full_screen is non-zero; the
 // other kind when that fails) and sets again the drawing state the game relies on: blend 3, mask
-// colour (255, 0, 255) and ui_font. Returns false when no display could be opened at all.
-bool open_game_display(int full_screen);
+// colour (255, 0, 255) and ui_font. Where neither kind opens, the program says so and ends.
+void open_game_display(int full_screen);
 void load_ui_font(); // "C:/Windows/Fonts/LSans.ttf" at 12 pixels, smoothed, made the current font

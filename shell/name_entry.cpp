@@ -35,8 +35,10 @@ static void take_typing() {
             entry_name += char16_t(ch);
     for (int n = key_hit(KEY_BACKSPACE); n > 0 && !entry_name.empty(); --n) entry_name.pop_back();
     if (key_hit(KEY_ENTER) == 0 || entry_name.empty()) return;
-    entry_rank = save_highscore(entry_name, score); // 0: not saved, still offered
-    if (entry_rank != 0) entry_offered = 0;
+    entry_rank = save_highscore(entry_name, score);
+    // Not saved: offered again while the points still make the table (a save that failed can be
+    // tried again); not when another copy of the game has filled it with better ones meanwhile.
+    if (entry_rank != 0 || !score_enters_table(read_highscore_file(), score)) entry_offered = 0;
 }
 
 void name_entry_frame() {

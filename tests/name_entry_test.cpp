@@ -1,6 +1,7 @@
 // name_entry_test.cpp -- typing a name into the highscore table over the closing picture: which
 // characters count, the length limit, Backspace, Enter with and without a name, Escape and a later
-// showing, a failed save, the rank, points that do not make the table, and the bar as drawn.
+// showing, a failed save, points pushed out of the table meanwhile, the rank, points that do not
+// make the table, and the bar as drawn.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -150,6 +151,19 @@ TEST(NameEntry, PointsThatDoNotBeatTheTenthEntryAreNotOffered) {
     std::vector<uint32_t> plain = script_read_pixels(0, 32 * NAME_ENTRY_ROW, 800, 40);
     clear_screen();
     EXPECT_TRUE(bar_pixels() == plain); // no bar
+}
+
+TEST(NameEntry, PointsPushedOutOfTheTableMeanwhileEndTheOffer) {
+    at_closing_picture(300); // offered: the table has room
+    // Another copy of the game saves ten better entries while this one shows its bar.
+    write_file("data/highscore.dat", "Kopf\r\na,1000\r\nb,900\r\nc,800\r\nd,700\r\ne,600\r\n"
+                                     "f,500\r\ng,400\r\nh,350\r\ni,320\r\nj,310\r\n");
+    type(u"Zora");
+    tap(KEY_ENTER);
+    play_frames(1);
+    EXPECT_EQ(entry_rank, 0);
+    EXPECT_EQ(entry_offered, 0); // the bar goes and the way on is shown, as for too few points
+    EXPECT_EQ(read_file("data/highscore.dat").find("Zora"), std::string::npos);
 }
 
 TEST(NameEntry, TheBlinkingCursorLeavesTheRestOfTheTextInPlace) {
