@@ -54,8 +54,8 @@ def scenario(session):
     browser.reload()
     wait_for_menu(browser)
     kept = table(browser)
-    if not re.fullmatch("Kopf\r\nK\xe4th,([0-9]+)\r\nAnna,5\r\n", kept) or int(
-            kept.split(",")[1].split("\r")[0]) <= 60:
+    entry = re.fullmatch("Kopf\r\nK\xe4th,([0-9]+)\r\nAnna,5\r\n", kept)
+    if not entry or int(entry.group(1)) <= 60:  # the evening lasted minutes, shown as m:ss
         raise Failure("after a reload the table holds %r" % kept)
     reloaded = highscore_view(browser)
     if reloaded == before:

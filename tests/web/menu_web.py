@@ -10,9 +10,9 @@ from browser import Failure, decode_png, keep_pictures, run, wait_for, wait_for_
 
 ENDED = "Zedoria ist beendet."
 
-# Tolerance: none. The page rasters the same DejaVu Sans with the same FreeType build's code and
-# draws the game's unscaled pictures texel for texel, so SwiftShader has nothing to round
-# differently from Mesa's llvmpipe.
+# Tolerance: none, and none is needed: both draw the same pictures unscaled, texel for texel, and
+# raster the same DejaVu Sans with FreeType of the same Debian source version, so SwiftShader has
+# nothing to round differently from Mesa's llvmpipe.
 
 
 # The browser's preferred language, and the same language for the desktop program ("": none set);
