@@ -26,7 +26,8 @@ static int shown_height;
 
 bool platform_open_display(int width, int height, bool fullscreen, const char* title) {
     if (!display_start_video()) return false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    if (int profile = display_context_profile())
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // No depth or stencil buffer: the game draws in painter's order and needs neither, and
     // without them Mesa's software renderer fills rectangles on its fast path.
@@ -35,7 +36,7 @@ bool platform_open_display(int width, int height, bool fullscreen, const char* t
     int scale = 1, usable_width, usable_height;
     if (!fullscreen && display_usable_area(&usable_width, &usable_height))
         scale = whole_window_scale(usable_width, usable_height, width, height);
-    Uint32 flags = SDL_WINDOW_OPENGL | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | display_window_flags(fullscreen);
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               width * scale, height * scale, flags);
     if (window) context = SDL_GL_CreateContext(window);
@@ -49,7 +50,8 @@ bool platform_open_display(int width, int height, bool fullscreen, const char* t
     SDL_GL_SetSwapInterval(0); // the game paces itself with its frame timer
     int drawable_width, drawable_height;
     SDL_GL_GetDrawableSize(window, &drawable_width, &drawable_height);
-    if (drawable_width != width || drawable_height != height) draw_picture_offscreen(width, height);
+    if (drawable_width != width || drawable_height != height || display_shows_frames_later())
+        draw_picture_offscreen(width, height);
     shows_parts = picture_offscreen() && display_keeps_back_buffer();
     shown_width = shown_height = 0;
     return true;

@@ -17,6 +17,17 @@ void display_exposed(); // the window system lost what the window showed: the ne
 // Starts SDL's video, once: the program's on a real screen only, the tests' offscreen. False when
 // it cannot start (the program's platform then ends the program, having said why).
 bool display_start_video();
+// The OpenGL profile the platform's contexts are asked for (an SDL_GL_CONTEXT_PROFILE_* value): the
+// compatibility profile on the desktop; 0, none, in the browser, whose WebGL takes no profile.
+int display_context_profile();
+// The SDL window flags that show a new window full screen (`fullscreen`) or not: the desktop's
+// full-screen mode on the desktop; none in the browser, where the page itself shows the canvas full
+// screen (asked here) and the canvas keeps the picture's size.
+unsigned display_window_flags(bool fullscreen);
+// Whether the screen shows a presented frame only once the program has gone on (a browser shows
+// the canvas when the page yields, after the next frame's clearing and drawing have begun): the
+// picture is then drawn offscreen at every size, and presenting draws it onto the screen.
+bool display_shows_frames_later();
 // The part of the screen that a window may take (the desktop without its panels); false when it
 // is not known.
 bool display_usable_area(int* width, int* height);

@@ -1,54 +1,28 @@
-// platform_sdl.cpp -- the program's platform: SDL's events, an SDL timer and sleeping. Starting
-// SDL's video and the machine's clock differ between systems: platform_sdl_linux.cpp and
-// platform_sdl_windows.cpp, chosen by the build.
+// platform_sdl.cpp -- the program's platform: SDL's events, delivered to the runtime. Starting
+// SDL's video, the machine's clock, the tick and how the program waits for it differ between
+// systems: platform_sdl_linux.cpp and platform_sdl_windows.cpp (with platform_sdl_desktop.cpp),
+// platform_sdl_web.cpp in the browser, chosen by the build.
 #include <SDL2/SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "runtime/display_sdl.h"
 #include "runtime/events.h"
 #include "runtime/pad_sdl.h"
 #include "runtime/platform.h"
+#include "runtime/platform_sdl.h"
 #include "runtime/strings.h"
 
-static Uint32 tick_event = (Uint32)-1; // the SDL user event that the timer thread posts
-static bool sdl_ready;                 // SDL's event and timer subsystems are running
+Uint32 sdl_tick_event = (Uint32)-1;
+static bool sdl_ready; // SDL's event and timer subsystems are running
 
-static void ensure_sdl() {
+void sdl_start() {
     if (sdl_ready) return;
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         std::fprintf(stderr, "zedoria: cannot start SDL: %s\n", SDL_GetError());
     std::atexit(SDL_Quit);
     sdl_ready = true;
-}
-
-bool display_usable_area(int* width, int* height) {
-    SDL_Rect area;
-    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return false;
-    *width = area.w;
-    *height = area.h;
-    return true;
-}
-
-void platform_sleep(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-// Runs on SDL's timer thread: it only posts an event; the tick is counted on the main thread.
-static Uint32 post_tick(Uint32 interval, void*) {
-    SDL_Event e{};
-    e.type = tick_event;
-    SDL_PushEvent(&e);
-    return interval;
-}
-
-void platform_start_ticks(int period_ms) {
-    ensure_sdl();
-    if (tick_event == (Uint32)-1) tick_event = SDL_RegisterEvents(1);
-    SDL_AddTimer(Uint32(period_ms), post_tick, nullptr);
 }
 
 // Windows virtual-key codes by SDL scancode, for the keys that have no code by position rule.
@@ -118,7 +92,7 @@ static void deliver_text(const char* utf8) {
     for (char32_t code : utf8_to_code_points(utf8)) event_char(int(code));
 }
 
-static void deliver(const SDL_Event& e) {
+void sdl_deliver(const SDL_Event& e) {
     int gx, gy;
     switch (e.type) {
     case SDL_KEYDOWN:
@@ -152,14 +126,17 @@ static void deliver(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.windowID != display_window_id()) break; // a window closed since
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) event_focus(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) event_focus(false);
+        // A window hidden (minimised, or the browser's tab left for another) has lost it too.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            e.window.event == SDL_WINDOWEVENT_HIDDEN)
+            event_focus(false);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) display_exposed();
         break;
     case SDL_QUIT:
         event_quit_request();
         break;
     default:
-        if (e.type == tick_event) event_timer_tick();
+        if (e.type == sdl_tick_event) event_timer_tick();
         pad_event(e);
         break;
     }
@@ -170,21 +147,7 @@ void platform_move_pointer(int x, int y) {
 }
 
 void platform_poll_events() {
-    ensure_sdl();
+    sdl_start();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) deliver(e);
-}
-
-void platform_wait_events() {
-    ensure_sdl();
-    SDL_Event e;
-    if (SDL_WaitEvent(&e)) deliver(e);
-    platform_poll_events();
-}
-
-// The display is closed first, while the renderer is known to be idle, rather than by SDL's and
-// Xlib's exit handlers (see platform_close_display).
-void platform_exit(int status) {
-    platform_close_display();
-    std::exit(status);
+    while (SDL_PollEvent(&e)) sdl_deliver(e);
 }

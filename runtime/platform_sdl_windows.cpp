@@ -54,17 +54,3 @@ void platform_fail(const char* line) {
 int platform_millisecs() {
     return int(GetTickCount());
 }
-
-// Windows' OpenGL swaps the back buffer whole, and what it leaves there is undefined: every
-// present draws all of the picture.
-bool display_keeps_back_buffer() {
-    return false;
-}
-
-void display_buffer_size(int* width, int* height) {
-    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), width, height);
-}
-
-void display_show_parts(const std::vector<TScreenRect>&, int) {
-    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
-}

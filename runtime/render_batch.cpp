@@ -182,14 +182,15 @@ void draw_quads_at_once(const TBatchState& state, const std::vector<TBatchVertex
     use_texel_program(false);
 }
 
+// glibc's allocator only: the others (MinGW's, emscripten's) have no trim threshold to set.
 void keep_freed_memory() {
-#ifdef M_TRIM_THRESHOLD
+#ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
 }
 
 void return_freed_memory() {
-#ifdef M_TRIM_THRESHOLD
+#ifdef __GLIBC__
     malloc_trim(0);
 #endif
 }

@@ -17,5 +17,9 @@ LIBS_PACKAGES=(dpkg-dev cmake ninja-build)
 # Wine, Xvfb and xdotool to drive the program, and unzip for the zip.
 WINDOWS_PACKAGES=(mingw-w64 libz-mingw-w64-dev nsis googletest fonts-dejavu-core wine wine64
   xvfb xauth xdotool x11-utils unzip)
-# The libraries for the browser (scripts/build-libs.sh web): Debian's emscripten.
-WEB_PACKAGES=(emscripten)
+# The page (web.sh): Debian's emscripten for it and its libraries (scripts/build-libs.sh web),
+# python3 for `./web.sh serve`.
+WEB_PACKAGES=(emscripten python3)
+# The page's tests (tests/web/run.sh): Debian's Chromium driven over its DevTools pipe by python3,
+# and Xvfb with xdotool for the desktop program whose pixels the page's must equal.
+WEB_TEST_PACKAGES=(chromium python3 xvfb xauth xdotool x11-utils)

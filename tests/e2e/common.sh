@@ -107,3 +107,17 @@ click_until_saved() {
 }
 # Clicks the left button at (x, y) of the game's window and gives the game a few frames.
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+# Saves the title menu's picture once it is drawn: its bars are shown (a sanitizer build on a
+# busy machine shows a black window for a while) and two grabs half a second apart agree.
+grab_settled() {
+  for _ in $(seq 600); do [ "$(pixel 200 111)" != 000000 ] && break; sleep 0.1; done
+  "$grab_window" "$window" "$1.previous"
+  for _ in $(seq 60); do
+    sleep 0.5
+    "$grab_window" "$window" "$1"
+    cmp -s "$1" "$1.previous" && return 0
+    mv "$1" "$1.previous"
+  done
+  echo "the window's picture did not settle"
+  exit 1
+}

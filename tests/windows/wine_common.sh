@@ -1,7 +1,7 @@
 # wine_common.sh BUILD LINUX-BUILD -- shared by the Windows end-to-end tests: the Linux tests'
 # common.sh (a fresh Xvfb, the Linux program's copy as the pixel reference, start_game, key,
-# click_at, expect_exit) and what a Windows program under Wine adds: the packages of the Windows
-# build, and the user's folders in the Wine prefix that tests/windows/run.sh made.
+# click_at, expect_exit, grab_settled) and what a Windows program under Wine adds: the packages of
+# the Windows build, and the user's folders in the Wine prefix that tests/windows/run.sh made.
 # Sourced, not run: it is not a test of its own (the test list takes only *_e2e.sh).
 build=$1
 linux_build=$2
@@ -48,17 +48,4 @@ end_windows_game_with() {
     kill -0 "$game_pid" 2>/dev/null || break
   done
   expect_exit "$2"
-}
-
-# Saves the game window's picture once two grabs half a second apart agree (the menu is drawn).
-grab_settled() {
-  "$grab_window" "$window" "$1.previous"
-  for _ in $(seq 60); do
-    sleep 0.5
-    "$grab_window" "$window" "$1"
-    cmp -s "$1" "$1.previous" && return 0
-    mv "$1" "$1.previous"
-  done
-  echo "the window's picture did not settle"
-  exit 1
 }
