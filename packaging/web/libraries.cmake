@@ -6,14 +6,13 @@ if(NOT ZEDORIA_LIBS OR NOT EXISTS ${ZEDORIA_LIBS}/versions.txt)
   message(FATAL_ERROR "ZEDORIA_LIBS must name the prefix of scripts/build-libs.sh web")
 endif()
 set(ZEDORIA_WEB_INCLUDE ${ZEDORIA_LIBS}/include)
-foreach(library SDL2:SDL2:SDL2 SDL2_mixer:SDL2_mixer:SDL2_mixer PNG:PNG:png16
-    Freetype:Freetype:freetype ZLIB:ZLIB:z)
-  string(REPLACE ":" ";" parts ${library})
-  list(GET parts 0 space)
-  list(GET parts 1 name)
-  list(GET parts 2 file)
-  add_library(${space}::${name} STATIC IMPORTED)
-  set_target_properties(${space}::${name} PROPERTIES
+# Each entry is the target's name (NAME::NAME, as find_package names it) and its archive's.
+foreach(library SDL2:SDL2 SDL2_mixer:SDL2_mixer PNG:png16 Freetype:freetype ZLIB:z)
+  string(REPLACE ":" ";" names ${library})
+  list(GET names 0 name)
+  list(GET names 1 file)
+  add_library(${name}::${name} STATIC IMPORTED)
+  set_target_properties(${name}::${name} PROPERTIES
     IMPORTED_LOCATION ${ZEDORIA_LIBS}/lib/lib${file}.a
     INTERFACE_INCLUDE_DIRECTORIES "${ZEDORIA_WEB_INCLUDE};${ZEDORIA_WEB_INCLUDE}/freetype2")
 endforeach()
